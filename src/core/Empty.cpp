@@ -1,0 +1,1 @@
+// Placeholder translation unit for a library layer that has no module yet.
