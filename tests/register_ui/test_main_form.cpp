@@ -29,12 +29,15 @@ protected:
         DataFolderTest::TearDown();
     }
 
-    // Every command gets a handler, as when every module of the program is there.
+    // Every command gets a handler, as when every module of the program is there; those
+    // that open a modal window only record that they ran.
     void registerEveryCommand()
     {
+        const QStringList own{QStringLiteral("Usun"), QStringLiteral("Kopiuj"), QStringLiteral("KopiujDane"),
+                              QStringLiteral("Zamknij"), QStringLiteral("Zakoncz")};
         for (QAction* a : form->findChildren<QAction*>()) {
             const QString name = a->objectName();
-            if (name.isEmpty() || form->hasCommand(name)) continue;
+            if (name.isEmpty() || own.contains(name)) continue;
             form->setCommand(name, [this, name] { ran << name; });
         }
     }

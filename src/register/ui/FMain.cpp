@@ -2,6 +2,8 @@
 
 #include "Config.h"
 #include "FDM.h"
+#include "FPodatnikFrm.h"
+#include "FUrzedyTbl.h"
 #include "Messages.h"
 #include "PodatnikList.h"
 
@@ -134,6 +136,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), window_(QStringLite
     setCommand(QStringLiteral("Usun"), [this] { DeleteTaxpayer(); });
     setCommand(QStringLiteral("Kopiuj"), [this] { CopyTaxpayer(); });
     setCommand(QStringLiteral("KopiujDane"), [this] { CopyTaxpayer(); });
+    setCommand(QStringLiteral("Dodaj"), [this] {
+        TPodatnikFrm f(true, this);
+        f.exec();
+        RefreshListButtons();
+        RefreshTaxpayerActions();
+    });
+    setCommand(QStringLiteral("Popraw"), [this] {
+        TPodatnikFrm f(false, this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("Urzedy"), [this] { TUrzedyTbl::Execute(this); });
 
     setTabOrder(list_, surname_);
     setTabOrder(surname_, nip_);
