@@ -1,9 +1,14 @@
 #include "FMain.h"
 
 #include "Config.h"
+#include "About.h"
+#include "Edytor.h"
+#include "FBiuroFrm.h"
 #include "FDM.h"
+#include "FDomyslneFrm.h"
 #include "FPodatnikFrm.h"
 #include "FUrzedyTbl.h"
+#include "FWyborZal.h"
 #include "Messages.h"
 #include "PodatnikList.h"
 
@@ -147,6 +152,23 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), window_(QStringLite
         f.exec();
     });
     setCommand(QStringLiteral("Urzedy"), [this] { TUrzedyTbl::Execute(this); });
+    setCommand(QStringLiteral("Notatki"), [this] {
+        TEditorFrm f(this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("DaneBiura"), [this] {
+        TBiuroFrm f(this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("ParametryDomyslne"), [this] {
+        TDomyslneFrm f(this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("OProgramie"), [this] {
+        TAboutBox f(this);
+        f.exec();
+    });
+    chooser_ = new TWyborZal(this);
 
     setTabOrder(list_, surname_);
     setTabOrder(surname_, nip_);
@@ -517,6 +539,11 @@ void TMainForm::SearchNip()
     while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'-')) text.chop(1);
     if (text.isEmpty()) return;
     DM()->Podatnik->locate(QStringLiteral("NIP"), text, TTable::PartialKey);
+}
+
+int TMainForm::ChooseAttachment(int formKind, int person)
+{
+    return ::ChooseAttachment(chooser_, DM()->Podatnik, formKind, person);
 }
 
 void TMainForm::ReloadList()

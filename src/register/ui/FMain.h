@@ -32,6 +32,7 @@ class QTableView;
 class QTextBrowser;
 class QToolButton;
 class TPodatnikList;
+class TWyborZal;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,11 @@ public:
     // Surname type-ahead and NIP search.
     void SearchSurname(const QString& text);
     void SearchNip();
+
+    // The attachment of a repeatable form (PIT/B, PIT/O, PIT/ZG) the person's editor or
+    // printout should use: 1 when there are fewer than two, else the chooser's answer
+    // (0: cancelled, the command ends).
+    int ChooseAttachment(int formKind, int person);
 
     // Reads the register anew (after a command changed `Podatnik` behind the list).
     void ReloadList();
@@ -111,4 +117,5 @@ private:
     QLineEdit* nip_ = nullptr;
     QCheckBox* simplified_ = nullptr;
     QMenu* listMenu_ = nullptr;
+    TWyborZal* chooser_ = nullptr;
 };
