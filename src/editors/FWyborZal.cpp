@@ -1,38 +1,56 @@
 #include "FWyborZal.h"
 
-#include <QDialogButtonBox>
+#include "PodatnikRules.h"
+
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TWyborZal::TWyborZal(int count, QWidget* parent) : QDialog(parent)
+TWyborZal::TWyborZal(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TWyborZal"));
+    setObjectName(QStringLiteral("WyborZal"));
     setWindowTitle(QStringLiteral("Wybierz załącznik"));
-    ListaZal = new QListWidget(this);
-    ListaZal->setObjectName(QStringLiteral("ListaZal"));
-    for (int i = 1; i <= count; ++i) ListaZal->addItem(QStringLiteral("Załącznik ") + QString::number(i));
-    if (count > 0) ListaZal->setCurrentRow(0);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OKBtn"));
-    buttons->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("AnulujBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        chosen_ = ListaZal->currentRow() + 1;
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ListaZal, &QListWidget::itemActivated, this, [this] {
-        chosen_ = ListaZal->currentRow() + 1;
-        accept();
-    });
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(ListaZal);
-    lay->addWidget(buttons);
+    List = new QListWidget;
+    List->setObjectName(QStringLiteral("Lista"));
+    OK = new QPushButton(QStringLiteral("&OK"));
+    OK->setDefault(true);
+    Anuluj = new QPushButton(QStringLiteral("&Anuluj"));
+    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(List, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OK);
+    buttons->addWidget(Anuluj);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(List);
+    v->addLayout(buttons);
     resize(260, 240);
 }
 
-int TWyborZal::Choose(int count, QWidget* parent)
+void TWyborZal::Prepare(TTable* podatnik, int formKind, int person)
 {
-    TWyborZal d(count, parent);
-    return d.exec() == QDialog::Accepted ? d.chosen() : 0;
+    List->clear();
+    List->addItems(AttachmentChoices(AttachmentCount(podatnik, formKind, person)));
+    List->setCurrentRow(List->count() > 0 ? 0 : -1);
+    setResult(QDialog::Rejected);
+}
+
+int TWyborZal::Result() const
+{
+    return result() == QDialog::Accepted && List->currentRow() >= 0 ? List->currentRow() + 1 : 0;
+}
+
+int TWyborZal::Choose(TTable* podatnik, int formKind, int person)
+{
+    Prepare(podatnik, formKind, person);
+    exec();
+    return Result();
+}
+
+int ChooseAttachment(TWyborZal* chooser, TTable* podatnik, int formKind, int person)
+{
+    if (AttachmentCount(podatnik, formKind, person) < 2) return 1;
+    return chooser->Choose(podatnik, formKind, person);
 }

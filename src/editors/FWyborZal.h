@@ -1,23 +1,29 @@
 #pragma once
-// The attachment choice: when a person has two or more attachments of one kind, the user
-// picks which to open ("Załącznik 1" .. "Załącznik N").
+// The attachment chooser: which of a person's PIT/B, PIT/O or PIT/ZG attachments to open.
 
 #include <QDialog>
 
 class QListWidget;
+class QPushButton;
+class TTable;
 
 class TWyborZal : public QDialog {
     Q_OBJECT
 public:
-    TWyborZal(int count, QWidget* parent = nullptr);
+    explicit TWyborZal(QWidget* parent = nullptr);
 
-    // The chosen attachment number 1..N, or 0 when the user cancelled.
-    int chosen() const { return chosen_; }
-    // Shows the choice modally; 0 when cancelled (the caller opens nothing).
-    static int Choose(int count, QWidget* parent = nullptr);
+    // Lists "Załącznik 1" ... "Załącznik n" for the person's count of the form in the current
+    // row of `podatnik` and selects the first.
+    void Prepare(TTable* podatnik, int formKind, int person);
+    // The selected attachment number (1-based) after "&OK"; 0 after "&Anuluj" or closing.
+    int Result() const;
+    // Prepare, show modally, Result.
+    int Choose(TTable* podatnik, int formKind, int person);
 
-    QListWidget* ListaZal;
-
-private:
-    int chosen_ = 0;
+    QListWidget* List;
+    QPushButton *OK, *Anuluj;
 };
+
+// The attachment to open: 1 when the person has fewer than two, otherwise the chooser's
+// answer (0: cancelled).
+int ChooseAttachment(TWyborZal* chooser, TTable* podatnik, int formKind, int person);

@@ -5,7 +5,6 @@
 #include "FOppFrm.h"
 #include "FPitDFrm.h"
 #include "FPitOFrm.h"
-#include "FWyborZal.h"
 
 #include "EditorTest.h"
 
@@ -159,23 +158,6 @@ TEST_F(PitDFrmTest, ErrorRowsOfBothPagesJumpToTheirBox)
         DM()->AddError({box, QStringLiteral("x")});
         frm->errorRowActivated(DM()->ErrorCount() - 1);
         EXPECT_EQ(QApplication::focusWidget(), frm->boxControl(box)) << box;
-    }
-}
-
-TEST(WyborZal, GivesTheChosenNumberOrZero)
-{
-    struct Case { int count, row; bool ok; int result; };
-    for (const Case c : {Case{3, 1, true, 2}, Case{2, 0, true, 1}, Case{3, 2, false, 0}}) {
-        QTimer::singleShot(10, [c] {
-            auto* d = qobject_cast<TWyborZal*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            EXPECT_EQ(d->ListaZal->count(), c.count);
-            EXPECT_EQ(d->ListaZal->item(c.count - 1)->text(), QStringLiteral("Załącznik %1").arg(c.count));
-            d->ListaZal->setCurrentRow(c.row);
-            if (c.ok) d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
-            else d->reject();
-        });
-        EXPECT_EQ(TWyborZal::Choose(c.count), c.result);
     }
 }
 

@@ -1,21 +1,599 @@
 #include "FMain.h"
 
 #include "Config.h"
+#include "About.h"
+#include "Edytor.h"
+#include "FBiuroFrm.h"
 #include "FDM.h"
+#include "FDomyslneFrm.h"
+#include "FPodatnikFrm.h"
+#include "FUrzedyTbl.h"
+#include "FWyborZal.h"
+#include "Messages.h"
+#include "PodatnikList.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* kRuleProperty = "zorvikRule";
+
+// Two-line hints are written with a slash between the lines.
+QString hint(const QString& text) { return QString(text).replace(u'/', u'\n'); }
+
+// A button that shows and runs an action; the button keeps its own text when `text` is given.
+void bindButton(QAbstractButton* b, QAction* a, const QString& text = QString())
+{
+    auto sync = [b, a, text] {
+        b->setText(text.isEmpty() ? a->text() : text);
+        b->setEnabled(a->isEnabled());
+        if (text.isEmpty()) b->setToolTip(a->toolTip());
+    };
+    sync();
+    QObject::connect(a, &QAction::changed, b, sync);
+    QObject::connect(b, &QAbstractButton::clicked, a, &QAction::trigger);
+}
+
+bool tablesOpen()
+{
+    return DM() && DM()->Podatnik->isOpen();
+}
+
+}  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), window_(QStringLiteral("Zorvik 2008"))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvik 2008 Rozliczenie roczne"));
+
+    buildMenus();
+    buildToolBar();
+
+    model_ = new TPodatnikList(DM()->Podatnik, this);
+    list_ = new QTableView;
+    list_->setObjectName(QStringLiteral("PodatnikGrid"));
+    list_->setModel(model_);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setAlternatingRowColors(true);
+    list_->setWordWrap(false);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+    list_->horizontalHeader()->setHighlightSections(false);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    const int widths[] = {44, 140, 100, 120, 104, 124, 56, 40};
+    for (int c = 0; c < int(std::size(widths)); ++c) list_->setColumnWidth(c, widths[c]);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->installEventFilter(this);
+    listMenu_ = new QMenu(this);
+    listMenu_->addAction(command(QStringLiteral("KopiujDane")));
+    connect(list_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { listMenu_->popup(list_->viewport()->mapToGlobal(p)); });
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this] { runCommand(QStringLiteral("Popraw")); });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& cur) {
+                if (!syncing_ && cur.isValid()) model_->setCurrentRow(cur.row());
+            });
+    connect(model_, &QAbstractItemModel::modelReset, this, &TMainForm::showCurrentRow);
+    connect(DM()->Podatnik, &TTable::currentChanged, this, &TMainForm::currentRowChanged);
+
+    notes_ = new QTextBrowser;
+    notes_->setObjectName(QStringLiteral("Notatki"));
+    notes_->setReadOnly(true);
+    notes_->setOpenLinks(false);
+    notes_->setFocusPolicy(Qt::ClickFocus);
+
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->addWidget(list_);
+    splitter_->addWidget(notes_);
+    splitter_->setStretchFactor(0, 4);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(splitter_, 1);
+    left->addWidget(buildSearchBar());
+
+    auto* central = new QWidget;
+    auto* h = new QHBoxLayout(central);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->addLayout(left, 1);
+    h->addWidget(buildFormGroups());
+    setCentralWidget(central);
+
+    // Kept and saved as read; never shown.
+    simplified_ = new QCheckBox(QStringLiteral("Formularz uproszczony"), central);
+    simplified_->setObjectName(QStringLiteral("Uproszczony"));
+    simplified_->hide();
+
     const QRect g = ReadIniFile();
     setGeometry(g);
+    simplified_->setChecked(RunSettings().simplified);
+
+    // The register's own commands.
+    setCommand(QStringLiteral("Zamknij"), [this] { close(); });
+    setCommand(QStringLiteral("Zakoncz"), [this] {
+        if (Confirm(QStringLiteral("Zakończyć pracę programu?"))) close();
+    });
+    setCommand(QStringLiteral("Usun"), [this] { DeleteTaxpayer(); });
+    setCommand(QStringLiteral("Kopiuj"), [this] { CopyTaxpayer(); });
+    setCommand(QStringLiteral("KopiujDane"), [this] { CopyTaxpayer(); });
+    setCommand(QStringLiteral("Dodaj"), [this] {
+        TPodatnikFrm f(true, this);
+        f.exec();
+        RefreshListButtons();
+        RefreshTaxpayerActions();
+    });
+    setCommand(QStringLiteral("Popraw"), [this] {
+        TPodatnikFrm f(false, this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("Urzedy"), [this] { TUrzedyTbl::Execute(this); });
+    setCommand(QStringLiteral("Notatki"), [this] {
+        TEditorFrm f(this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("DaneBiura"), [this] {
+        TBiuroFrm f(this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("ParametryDomyslne"), [this] {
+        TDomyslneFrm f(this);
+        f.exec();
+    });
+    setCommand(QStringLiteral("OProgramie"), [this] {
+        TAboutBox f(this);
+        f.exec();
+    });
+    chooser_ = new TWyborZal(this);
+
+    setTabOrder(list_, surname_);
+    setTabOrder(surname_, nip_);
+
+    RefreshListButtons();
+    RefreshTaxpayerActions();
+    showCurrentRow();
+    showNotes();
 }
 
 TMainForm::~TMainForm()
 {
+    RunSettings().simplified = simplified_->isChecked();
     WriteIniFile(geometry());
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+QAction* TMainForm::makeCommand(const QString& name, const QString& text, const QString& hintText)
+{
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    if (!hintText.isEmpty()) a->setToolTip(hint(hintText));
+    a->setProperty(kRuleProperty, true);
+    a->setEnabled(false);
+    connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
+    commands_.insert(name, a);
+    return a;
+}
+
+QAction* TMainForm::command(const QString& name) const { return commands_.value(name); }
+
+QString TMainForm::EditCommandName(TaxpayerForm slot)
+{
+    return QStringLiteral("Edycja") + TaxpayerForms()[slot].actionNames[0].mid(6);
+}
+
+void TMainForm::setCommand(const QString& name, TCommand handler)
+{
+    if (handler) handlers_.insert(name, std::move(handler));
+    else handlers_.remove(name);
+    if (QAction* a = command(name)) setRule(a, a->property(kRuleProperty).toBool());
+}
+
+void TMainForm::setRule(QAction* a, bool allowed)
+{
+    a->setProperty(kRuleProperty, allowed);
+    a->setEnabled(allowed && handlers_.contains(a->objectName()));
+}
+
+void TMainForm::runCommand(const QString& name)
+{
+    QAction* a = command(name);
+    if (!a || !a->isEnabled()) return;
+    const TCommand handler = handlers_.value(name);
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const DbError& e) {
+        ShowError(e.message());
+    }
+    // Editors and dialogs may have changed the register or a form's rows.
+    if (name.startsWith(QLatin1String("Edycja")) || name == QLatin1String("Popraw") ||
+        name == QLatin1String("Notatki")) {
+        showNotes();
+        RefreshTaxpayerActions();
+    }
+}
+
+void TMainForm::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* system = bar->addMenu(QStringLiteral("System"));
+    system->addAction(makeCommand(QStringLiteral("Wczytaj2007"), QStringLiteral("Wczytaj dane podatników z 2007 r.")));
+    system->addAction(
+        makeCommand(QStringLiteral("WczytajKadmo"), QStringLiteral("Wczytaj dane podatników - Biuro Kadmo")));
+    system->addAction(makeCommand(QStringLiteral("DaneBiura"), QStringLiteral("Dane biura rachunkowego")));
+    system->addSeparator();
+    system->addAction(makeCommand(QStringLiteral("KopiaBezp"), QStringLiteral("Kopia bezpieczeństwa")));
+    system->addAction(makeCommand(QStringLiteral("Odtwarzanie"), QStringLiteral("Odtwarzanie danych")));
+    system->addSeparator();
+    system->addAction(makeCommand(QStringLiteral("Eksport"), QStringLiteral("Eksport danych podatników")));
+    system->addAction(makeCommand(QStringLiteral("Import"), QStringLiteral("Import danych podatników")));
+    system->addSeparator();
+    system->addAction(makeCommand(QStringLiteral("Zakoncz"), QStringLiteral("Zakończ")));
+
+    QMenu* options = bar->addMenu(QStringLiteral("Op&cje"));
+    options->addAction(makeCommand(QStringLiteral("ParametryDomyslne"), QStringLiteral("&Parametry domyślne")));
+    options->addSeparator();
+    options->addAction(makeCommand(QStringLiteral("OpcjeNadruku"), QStringLiteral("Opcje nadruku/wydruku")));
+    options->addSeparator();
+    options->addAction(
+        makeCommand(QStringLiteral("KorektaWsp"), QStringLiteral("Korekta współrzędnych nadruku")));
+
+    // The form commands: edit, overprint, preview, print for every row.
+    for (const TTaxpayerFormDef& d : TaxpayerForms()) {
+        makeCommand(EditCommandName(d.slot), d.button, QStringLiteral("Wprowadzanie danych/do formularza"));
+        for (int k = 0; k < OutputKindCount; ++k) makeCommand(d.actionNames[k], d.menu);
+    }
+    QMenu* overprint = bar->addMenu(QStringLiteral("N&adruk"));
+    QMenu* print = bar->addMenu(QStringLiteral("&Wydruk"));
+    for (const TTaxpayerFormDef& d : TaxpayerForms()) {
+        if (d.slot == tfPitB || d.slot == tfPitBMal) {
+            overprint->addSeparator();
+            print->addSeparator();
+        }
+        overprint->addAction(command(d.actionNames[okOverprint]));
+        print->addAction(command(d.actionNames[okPrint]));
+    }
+
+    QAction* offices = makeCommand(QStringLiteral("Urzedy"), QStringLiteral("Urzęd&y"));
+    bar->addAction(offices);
+    QAction* about = makeCommand(QStringLiteral("OProgramie"), QStringLiteral("&O pro&gramie"));
+    bar->addAction(about);
+    for (QAction* a : {offices, about}) setRule(a, true);
+    for (QAction* a : std::as_const(commands_)) setRule(a, a->property(kRuleProperty).toBool());
+}
+
+void TMainForm::buildToolBar()
+{
+    QToolBar* tb = addToolBar(QStringLiteral("Narzędzia"));
+    tb->setObjectName(QStringLiteral("ToolBar"));
+    tb->setMovable(false);
+    auto add = [this, tb](const char* name, const char* text, const char* hintText) {
+        QAction* a = makeCommand(QString::fromLatin1(name), QString::fromUtf8(text),
+                                 hintText ? QString::fromUtf8(hintText) : QString());
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(name) + QStringLiteral("Btn"));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setAutoRaise(true);
+        b->setMinimumWidth(64);
+        bindButton(b, a);
+        tb->addWidget(b);
+        return a;
+    };
+    add("Dodaj", "&Dodaj", "Wprowadzenie/nowego podatnika");
+    add("Popraw", "&Popraw", "Poprawa danych/podatnika");
+    add("Usun", "&Usuń", "Usunięcie podatnika");
+    add("Zamknij", "&Zamknij", nullptr);
+    tb->addSeparator();
+    add("Przelew", "P&rzelew", "Wydruk polecenia/przelewu/wpłaty");
+    add("Notatki", "No&tatki", "Edycja notatek dla/aktualnego podatnika");
+    add("Kopiuj", "Kopiuj", "Utwórz kopię/aktualnego podatnika");
+    makeCommand(QStringLiteral("KopiujDane"), QStringLiteral("Kopiuj dane podatnika"));
+    // Always allowed; enabled as soon as the handler is there.
+    setRule(command(QStringLiteral("Dodaj")), true);
+    setRule(command(QStringLiteral("Zamknij")), true);
+    for (const char* n : {"Wczytaj2007", "WczytajKadmo", "DaneBiura", "KopiaBezp", "Odtwarzanie", "Eksport",
+                          "Import", "Zakoncz", "ParametryDomyslne", "OpcjeNadruku", "KorektaWsp"})
+        setRule(command(QString::fromLatin1(n)), true);
+    for (const TTaxpayerFormDef& d : TaxpayerForms()) {
+        setRule(command(EditCommandName(d.slot)), false);
+        for (const QString& n : d.actionNames) setRule(command(n), false);
+    }
+}
+
+QWidget* TMainForm::buildFormGroups()
+{
+    auto* panel = new QWidget;
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    const QStringList heads{QStringLiteral("Edycja\nformularza"), QStringLiteral("Nadruk na\nformularzu"),
+                            QStringLiteral("Podgląd\ni wydruk")};
+    for (int person = 0; person < 2; ++person) {
+        auto* box = new QGroupBox(person == 0 ? QStringLiteral("Podatnik") : QStringLiteral("Małżonek"));
+        box->setObjectName(person == 0 ? QStringLiteral("PodatnikBox") : QStringLiteral("MalzonekBox"));
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(6, 4, 6, 6);
+        g->setHorizontalSpacing(4);
+        g->setVerticalSpacing(2);
+        for (int c = 0; c < 3; ++c) {
+            auto* l = new QLabel(heads[c]);
+            l->setAlignment(Qt::AlignCenter);
+            QFont f = l->font();
+            f.setPointSizeF(f.pointSizeF() * 0.9);
+            l->setFont(f);
+            g->addWidget(l, 0, c);
+        }
+        int r = 1;
+        for (const TTaxpayerFormDef& d : TaxpayerForms()) {
+            if (d.person != person) continue;
+            FormRow& row = rows_[d.slot];
+            row.edit = new QPushButton;
+            row.edit->setObjectName(EditCommandName(d.slot) + QStringLiteral("Btn"));
+            row.edit->setMinimumWidth(76);
+            row.edit->setAutoDefault(false);
+            bindButton(row.edit, command(EditCommandName(d.slot)));
+
+            QAction* over = command(d.actionNames[okOverprint]);
+            row.overprint = new QToolButton;
+            row.overprint->setObjectName(d.actionNames[okOverprint] + QStringLiteral("Btn"));
+            row.overprint->setToolTip(QStringLiteral("Nadruk na formularzu: ") + over->text());
+            row.overprint->setMinimumWidth(70);
+            bindButton(row.overprint, over, QStringLiteral("Nadruk"));
+
+            QAction* prev = command(d.actionNames[okPreview]);
+            QAction* prn = command(d.actionNames[okPrint]);
+            row.preview = new QToolButton;
+            row.preview->setObjectName(d.actionNames[okPreview] + QStringLiteral("Btn"));
+            row.preview->setToolTip(QStringLiteral("Podgląd i wydruk: ") + prev->text());
+            row.preview->setMinimumWidth(84);
+            row.preview->setPopupMode(QToolButton::MenuButtonPopup);
+            auto* menu = new QMenu(row.preview);
+            QAction* mPrev = menu->addAction(QStringLiteral("Podgląd"), prev, &QAction::trigger);
+            QAction* mPrn = menu->addAction(QStringLiteral("Wydruk"), prn, &QAction::trigger);
+            connect(prev, &QAction::changed, mPrev, [prev, mPrev] { mPrev->setEnabled(prev->isEnabled()); });
+            connect(prn, &QAction::changed, mPrn, [prn, mPrn] { mPrn->setEnabled(prn->isEnabled()); });
+            mPrev->setEnabled(prev->isEnabled());
+            mPrn->setEnabled(prn->isEnabled());
+            row.preview->setMenu(menu);
+            bindButton(row.preview, prev, QStringLiteral("Podgląd"));
+
+            g->addWidget(row.edit, r, 0);
+            g->addWidget(row.overprint, r, 1);
+            g->addWidget(row.preview, r, 2);
+            ++r;
+        }
+        v->addWidget(box);
+    }
+    v->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(panel);
+    scroll->setMinimumWidth(panel->sizeHint().width() + 16);
+    scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return scroll;
+}
+
+QWidget* TMainForm::buildSearchBar()
+{
+    auto* bar = new QWidget;
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 4, 0, 0);
+    auto* l1 = new QLabel(QStringLiteral("&Nazwisko"));
+    surname_ = new QLineEdit;
+    surname_->setObjectName(QStringLiteral("SzukajNazwisko"));
+    surname_->setMaxLength(50);
+    l1->setBuddy(surname_);
+    auto* clear1 = new QToolButton;
+    clear1->setObjectName(QStringLiteral("CzyscNazwisko"));
+    clear1->setText(QStringLiteral("×"));
+    clear1->setToolTip(QStringLiteral("Wyczyść"));
+    clear1->setFocusPolicy(Qt::NoFocus);
+    connect(clear1, &QToolButton::clicked, surname_, &QLineEdit::clear);
+    connect(surname_, &QLineEdit::textChanged, this, &TMainForm::SearchSurname);
+
+    auto* l2 = new QLabel(QStringLiteral("N&IP"));
+    nip_ = new QLineEdit;
+    nip_->setObjectName(QStringLiteral("SzukajNIP"));
+    nip_->setInputMask(QStringLiteral("999-999-99-99;_"));
+    nip_->setFixedWidth(nip_->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99-99")) + 20);
+    l2->setBuddy(nip_);
+    auto* clear2 = new QToolButton;
+    clear2->setObjectName(QStringLiteral("CzyscNIP"));
+    clear2->setText(QStringLiteral("×"));
+    clear2->setToolTip(QStringLiteral("Wyczyść"));
+    clear2->setFocusPolicy(Qt::NoFocus);
+    connect(clear2, &QToolButton::clicked, nip_, &QLineEdit::clear);
+    auto* find = new QToolButton;
+    find->setObjectName(QStringLiteral("SzukajNIPBtn"));
+    find->setText(QStringLiteral("Szukaj"));
+    find->setToolTip(QStringLiteral("Szukaj podatnika o tym numerze NIP"));
+    connect(find, &QToolButton::clicked, this, &TMainForm::SearchNip);
+    connect(nip_, &QLineEdit::returnPressed, this, &TMainForm::SearchNip);
+
+    h->addWidget(l1);
+    h->addWidget(surname_, 1);
+    h->addWidget(clear1);
+    h->addSpacing(12);
+    h->addWidget(l2);
+    h->addWidget(nip_);
+    h->addWidget(clear2);
+    h->addWidget(find);
+    return bar;
+}
+
+QAbstractButton* TMainForm::FormButton(TaxpayerForm slot, int column) const
+{
+    const FormRow& r = rows_[slot];
+    switch (column) {
+    case 0: return r.edit;
+    case 1: return r.overprint;
+    default: return r.preview;
+    }
+}
+
+// ---- Rules ----------------------------------------------------------------------------------
+
+void TMainForm::RefreshListButtons()
+{
+    const bool any = tablesOpen() && DM()->Podatnik->recordCount() > 0;
+    for (const char* n : {"Popraw", "Usun", "Notatki", "Przelew"}) setRule(command(QString::fromLatin1(n)), any);
+    setRule(command(EditCommandName(tfMain)), any);
+}
+
+void TMainForm::RefreshTaxpayerActions()
+{
+    if (!tablesOpen()) return;
+    try {
+        actions_ = ComputeTaxpayerActions(DM(), actions_);
+    } catch (const DbError& e) {
+        // A form table that cannot be opened leaves its commands as they were.
+        ShowError(e.message());
+    }
+    setRule(command(QStringLiteral("Kopiuj")), actions_.copy);
+    setRule(command(QStringLiteral("KopiujDane")), actions_.copy);
+    for (const TTaxpayerFormDef& d : TaxpayerForms()) {
+        const TFormCommandState& s = actions_.forms[d.slot];
+        QAction* edit = command(EditCommandName(d.slot));
+        if (d.slot == tfMain) {
+            edit->setText(actions_.mainButtonCaption());
+            const QString caption = actions_.mainSymbol.isEmpty() ? QStringLiteral("PIT") : actions_.mainSymbol;
+            for (const QString& n : d.actionNames) command(n)->setText(caption);
+        }
+        setRule(edit, s.edit);
+        for (const QString& n : d.actionNames) setRule(command(n), s.output);
+    }
+}
+
+// ---- Register commands ----------------------------------------------------------------------
+
+void TMainForm::DeleteTaxpayer()
+{
+    if (!tablesOpen()) return;
+    TTable* p = DM()->Podatnik;
+    if (p->recordCount() == 0) return;
+    if (!Confirm(DeleteTaxpayerQuestion(p->asString(QStringLiteral("Imie")), p->asString(QStringLiteral("Nazwisko")))))
+        return;
+    try {
+        DeleteCurrentTaxpayer(DM());
+    } catch (const DbError&) {
+        ShowError(DeleteTaxpayerFailedMessage());
+    }
+    ReloadList();
+    RefreshListButtons();
+    RefreshTaxpayerActions();
+}
+
+void TMainForm::CopyTaxpayer()
+{
+    if (!tablesOpen()) return;
+    try {
+        CopyCurrentTaxpayer(DM());
+    } catch (const DbError& e) {
+        ShowError(CopyTaxpayerFailedMessage() + u'\n' + e.message());
+    }
+    ReloadList();
+    RefreshListButtons();
+    RefreshTaxpayerActions();
+}
+
+void TMainForm::SearchSurname(const QString& text)
+{
+    if (!tablesOpen() || text.isEmpty()) return;
+    DM()->Podatnik->locate(QStringLiteral("Nazwisko"), text, TTable::CaseInsensitive | TTable::PartialKey);
+}
+
+void TMainForm::SearchNip()
+{
+    if (!tablesOpen()) return;
+    // The box as shown, blanks as spaces; the unfilled end is left out so that the first
+    // digits alone find a taxpayer.
+    QString text = nip_->displayText().replace(u'_', u' ');
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'-')) text.chop(1);
+    if (text.isEmpty()) return;
+    DM()->Podatnik->locate(QStringLiteral("NIP"), text, TTable::PartialKey);
+}
+
+int TMainForm::ChooseAttachment(int formKind, int person)
+{
+    return ::ChooseAttachment(chooser_, DM()->Podatnik, formKind, person);
+}
+
+void TMainForm::ReloadList()
+{
+    model_->reload();
+}
+
+// ---- Current row ----------------------------------------------------------------------------
+
+void TMainForm::currentRowChanged()
+{
+    showCurrentRow();
+    showNotes();
+    RefreshTaxpayerActions();
+}
+
+void TMainForm::showCurrentRow()
+{
+    if (syncing_) return;
+    syncing_ = true;
+    const int row = model_->currentRow();
+    if (row >= 0 && row < model_->rowCount()) {
+        const QModelIndex idx = model_->index(row, 1);
+        list_->selectionModel()->setCurrentIndex(
+            idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list_->scrollTo(idx);
+    }
+    syncing_ = false;
+}
+
+void TMainForm::showNotes()
+{
+    QString text;
+    if (tablesOpen() && DM()->Podatnik->recordCount() > 0) text = DM()->Podatnik->asString(QStringLiteral("Notatki"));
+    if (Qt::mightBeRichText(text)) notes_->setHtml(text);
+    else notes_->setPlainText(text);
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == list_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runCommand(QStringLiteral("Popraw"));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 bool TMainForm::event(QEvent* e)
@@ -35,4 +613,6 @@ void TMainForm::firstActivation()
         } catch (const DbError&) {
         }
     }
+    RefreshListButtons();
+    RefreshTaxpayerActions();
 }

@@ -1,9 +1,38 @@
 #pragma once
 // The main window: the taxpayer register and every command of the program.
+//
+// Every command is a named QAction. A command runs a handler registered with setCommand;
+// a command without a handler stays disabled, so menu items and buttons of functions that
+// other modules bring are present but do nothing until those modules register them:
+//   menu "System":  Wczytaj2007, WczytajKadmo, DaneBiura, KopiaBezp, Odtwarzanie, Eksport,
+//                   Import, Zakoncz
+//   menu "Opcje":   ParametryDomyslne, OpcjeNadruku, KorektaWsp
+//   menu bar:       Urzedy, OProgramie
+//   tool bar:       Dodaj, Popraw, Usun, Zamknij, Przelew, Notatki, Kopiuj; pop-up KopiujDane
+//   form buttons:   for each TaxpayerForms() row the edit command "Edycja<stem>" and the
+//                   output commands named in the row (NadrukPITB, PodgladPITB, WydrukPITB ...)
+// A registered command is enabled where the register's rules allow it.
 
 #include "FWindow.h"
+#include "PodatnikRules.h"
 
+#include <QHash>
 #include <QMainWindow>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QTextBrowser;
+class QToolButton;
+class TPodatnikList;
+class TWyborZal;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -14,12 +43,79 @@ public:
     // Placement of the editor windows, shared by all of them.
     TWindow* Window() { return &window_; }
 
+    using TCommand = std::function<void()>;
+    // Gives the command its handler (an empty one removes it) and re-applies the rules.
+    void setCommand(const QString& name, TCommand handler);
+    QAction* command(const QString& name) const;
+    bool hasCommand(const QString& name) const { return handlers_.contains(name); }
+    // Name of the edit command of a form row ("EdycjaPITB").
+    static QString EditCommandName(TaxpayerForm slot);
+
+    void RefreshListButtons();
+    void RefreshTaxpayerActions();
+    const TTaxpayerActions& TaxpayerActions() const { return actions_; }
+
+    // The commands of the register itself.
+    void DeleteTaxpayer();
+    void CopyTaxpayer();
+    // Surname type-ahead and NIP search.
+    void SearchSurname(const QString& text);
+    void SearchNip();
+
+    // The attachment of a repeatable form (PIT/B, PIT/O, PIT/ZG) the person's editor or
+    // printout should use: 1 when there are fewer than two, else the chooser's answer
+    // (0: cancelled, the command ends).
+    int ChooseAttachment(int formKind, int person);
+
+    // Reads the register anew (after a command changed `Podatnik` behind the list).
+    void ReloadList();
+
+    QTableView* List() const { return list_; }
+    TPodatnikList* ListModel() const { return model_; }
+    QLineEdit* SurnameBox() const { return surname_; }
+    QLineEdit* NipBox() const { return nip_; }
+    QTextBrowser* NotesPane() const { return notes_; }
+    QAbstractButton* FormButton(TaxpayerForm slot, int column) const;   // 0 edit, 1 overprint, 2 preview
+    QCheckBox* SimplifiedBox() const { return simplified_; }
+
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QAction* makeCommand(const QString& name, const QString& text, const QString& hint = QString());
+    void setRule(QAction* a, bool allowed);
+    void runCommand(const QString& name);
+    void buildMenus();
+    void buildToolBar();
+    QWidget* buildFormGroups();
+    QWidget* buildSearchBar();
     void firstActivation();
+    void currentRowChanged();
+    void showCurrentRow();
+    void showNotes();
 
     TWindow window_;
     bool activatedOnce_ = false;
+    bool syncing_ = false;
+    QHash<QString, QAction*> commands_;
+    QHash<QString, TCommand> handlers_;
+    TTaxpayerActions actions_;
+
+    struct FormRow {
+        QPushButton* edit = nullptr;
+        QToolButton* overprint = nullptr;
+        QToolButton* preview = nullptr;
+    };
+    FormRow rows_[TaxpayerFormCount];
+
+    TPodatnikList* model_ = nullptr;
+    QTableView* list_ = nullptr;
+    QTextBrowser* notes_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QLineEdit* surname_ = nullptr;
+    QLineEdit* nip_ = nullptr;
+    QCheckBox* simplified_ = nullptr;
+    QMenu* listMenu_ = nullptr;
+    TWyborZal* chooser_ = nullptr;
 };

@@ -1,0 +1,128 @@
+// The register with 10 000 taxpayers: from start (data module opened, main window built)
+// to the main window shown, and one keystroke of the surname search.
+
+#include "FDM.h"
+#include "FMain.h"
+#include "Messages.h"
+#include "PolishText.h"
+#include "TestEnv.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kTaxpayers = 10000;
+
+// A data folder holding kTaxpayers taxpayers, made once.
+struct Register {
+    TempSettings settings;
+    TempDataFolder data;
+    RecordingSink messages;
+
+    Register()
+    {
+        const QStringList surnames{
+            QStringLiteral("Nowak"),     QStringLiteral("Kowalski"),  QStringLiteral("Wiśniewski"),
+            QStringLiteral("Wójcik"),    QStringLiteral("Kowalczyk"), QStringLiteral("Kamiński"),
+            QStringLiteral("Lewandowski"), QStringLiteral("Zieliński"), QStringLiteral("Szymański"),
+            QStringLiteral("Woźniak"),   QStringLiteral("Dąbrowski"), QStringLiteral("Kozłowski"),
+            QStringLiteral("Jankowski"), QStringLiteral("Mazur"),     QStringLiteral("Krawczyk"),
+            QStringLiteral("Piotrowski"), QStringLiteral("Grabowski"), QStringLiteral("Nowakowski"),
+            QStringLiteral("Pawłowski"), QStringLiteral("Michalski"), QStringLiteral("Żak"),
+            QStringLiteral("Łukasik"),   QStringLiteral("Śliwa"),     QStringLiteral("Ostrowski")};
+        const QStringList names{QStringLiteral("Jan"), QStringLiteral("Anna"), QStringLiteral("Piotr"),
+                                QStringLiteral("Małgorzata"), QStringLiteral("Krzysztof"), QStringLiteral("Ewa")};
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fill"));
+            db.setDatabaseName(data.path() + QStringLiteral("/Podatnik.db"));
+            db.open();
+            RegisterPolishSql(db);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("BEGIN"));
+            const bool ok = q.prepare(QStringLiteral("INSERT INTO Podatnik (Nazwisko, Imie, Miasto, Ulica, Posesja, Glowny, Sposob, "
+                                     "PitO, Nip3Pod) VALUES (?, ?, ?, ?, ?, ?, 0, 1, 1)"));
+            if (!ok) qFatal("cannot fill the register: %s in %s", qPrintable(q.lastError().text()), qPrintable(db.databaseName()));
+            for (int i = 0; i < kTaxpayers; ++i) {
+                q.bindValue(0, surnames[i % surnames.size()] + QString::number(i / surnames.size()));
+                q.bindValue(1, names[i % names.size()]);
+                q.bindValue(2, QStringLiteral("Miasto %1").arg(i % 97));
+                q.bindValue(3, QStringLiteral("Ulica %1").arg(i % 31));
+                q.bindValue(4, QString::number(i % 200 + 1));
+                q.bindValue(5, i % 2 ? QStringLiteral("PIT-37") : QStringLiteral("PIT-36"));
+                if (!q.exec()) qFatal("cannot fill the register: %s", qPrintable(q.lastError().text()));
+            }
+            q.exec(QStringLiteral("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+    }
+};
+
+Register& reg()
+{
+    static Register r;
+    return r;
+}
+
+void StartToMainWindowShown(benchmark::State& state)
+{
+    reg();
+    for (auto _ : state) {
+        TDM dm(false);
+        dm.OpenTables(reg().data.path());
+        TMainForm form;
+        form.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(form.isVisible());
+        state.PauseTiming();
+        form.close();
+        state.ResumeTiming();
+    }
+    state.counters["taxpayers"] = kTaxpayers;
+}
+BENCHMARK(StartToMainWindowShown)->Unit(benchmark::kMillisecond);
+
+void SurnameSearchKeystroke(benchmark::State& state)
+{
+    reg();
+    TDM dm(false);
+    dm.OpenTables(reg().data.path());
+    TMainForm form;
+    form.show();
+    QApplication::processEvents();
+    QLineEdit* box = form.SurnameBox();
+    const QString word = QStringLiteral("pawłowski12");
+    int i = 0;
+    for (auto _ : state) {
+        if (i == word.size()) {
+            state.PauseTiming();
+            box->clear();
+            i = 0;
+            state.ResumeTiming();
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(word[i]));
+        QApplication::sendEvent(box, &press);
+        ++i;
+    }
+    if (dm.Podatnik->asString(QStringLiteral("Nazwisko")).left(8) != QStringLiteral("Pawłowsk"))
+        state.SkipWithError(("the search did not find the taxpayer: " + box->text() + " " + dm.Podatnik->asString(QStringLiteral("Nazwisko")) + QString::number(dm.Podatnik->recNo()) + "/" + QString::number(dm.Podatnik->recordCount()) + " " + QString::number(dm.Podatnik->isOpen())).toStdString().c_str());
+}
+BENCHMARK(SurnameSearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Type-ahead completion of names and address parts from what the register already holds,
+// and the completion of coarser address parts when the user leaves a finer one.
+
+#include "Podzial.h"
+
+#include <QString>
+
+enum class CompletionSource { Imiona, Wojewodztwa, Kraje, Powiaty, Gminy, Ulice, Miasta, Poczty };
+
+// Closes and reopens the pick-list queries so that they see the latest rows.
+void ReopenPickLists();
+// The first entry of the source that starts with `text`, ignoring letter case, in the
+// entry's own letter case; empty when none does or `text` is empty.
+QString FindCompletion(CompletionSource source, const QString& text);
+
+// The address box being left.
+enum class AddressPart { Powiat, Gmina, Miasto, KodPoczt };
+
+// Completes `address` (the seven address texts as shown) when the box left is not blank
+// and the coarser parts it would fill are all empty. Leaving the postal code first rewrites
+// it in the "99-999" form. Gives whether any text changed.
+bool CompleteAddress(TPodzial& address, AddressPart left);

@@ -1,0 +1,39 @@
+#include "EditHelpers.h"
+
+#include "FWindow.h"
+#include "Globals.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+void ShowValidity(QLineEdit* box, bool valid, const QString& hint)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, valid ? QColor(Qt::black) : NoteQColor(ncRed));
+    box->setPalette(pal);
+    box->setToolTip(valid ? QString() : hint);
+    box->setProperty("invalid", !valid);
+}
+
+bool ShownInvalid(const QLineEdit* box) { return box->property("invalid").toBool(); }
+
+QString HintText(const QString& text) { return QString(text).replace(u'/', u'\n'); }
+
+void LoadWindowPlacement(QWidget* w)
+{
+    TWindow win;
+    win.setWindowName(w->objectName());
+    if (win.LoadPlacement()) w->setGeometry(win.Left(), win.Top(), win.Width(), win.Height());
+}
+
+void SaveWindowPlacement(QWidget* w)
+{
+    TWindow win;
+    win.setWindowName(w->objectName());
+    const QRect g = w->geometry();
+    win.setLeft(g.left());
+    win.setTop(g.top());
+    win.setWidth(g.width());
+    win.setHeight(g.height());
+    win.SavePlacement();
+}

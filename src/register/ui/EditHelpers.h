@@ -1,0 +1,17 @@
+#pragma once
+// Small helpers of the register's dialogs.
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// A valid value in black without a hint; an invalid one in red with the hint.
+void ShowValidity(QLineEdit* box, bool valid, const QString& hint);
+bool ShownInvalid(const QLineEdit* box);
+// Hints are written with a slash between their two lines.
+QString HintText(const QString& text);
+// Applies a stored placement (TWindow) under the window's object name when there is one.
+void LoadWindowPlacement(QWidget* w);
+// Stores the window's placement under its object name.
+void SaveWindowPlacement(QWidget* w);

@@ -1,0 +1,40 @@
+#include "TypeAhead.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+TTypeAhead* TTypeAhead::Attach(QLineEdit* box, CompletionSource source)
+{
+    return new TTypeAhead(box, source);
+}
+
+TTypeAhead::TTypeAhead(QLineEdit* box, CompletionSource source) : QObject(box), box_(box), source_(source)
+{
+    caret_ = box->text().size();
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, &TTypeAhead::edited);
+}
+
+bool TTypeAhead::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == box_ && e->type() == QEvent::FocusIn) caret_ = box_->text().size();
+    return QObject::eventFilter(o, e);
+}
+
+void TTypeAhead::edited(const QString& text)
+{
+    if (busy_) return;
+    const int pos = box_->cursorPosition();
+    if (pos > caret_ && text.size() >= pos) {
+        const QString found = FindCompletion(source_, text);
+        if (found.size() > text.size()) {
+            busy_ = true;
+            box_->setText(found);
+            // Caret back where it was, the completed rest selected.
+            box_->setCursorPosition(found.size());
+            box_->cursorBackward(true, int(found.size()) - pos);
+            busy_ = false;
+        }
+    }
+    caret_ = pos;
+}

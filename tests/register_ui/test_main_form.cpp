@@ -1,0 +1,306 @@
+// The main window driven offscreen: enable rules on the buttons, search, deletion, copy.
+
+#include "FMain.h"
+#include "PodatnikList.h"
+#include "TestEnv.h"
+#include "Typing.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+class MainForm : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        form = std::make_unique<TMainForm>();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        DataFolderTest::TearDown();
+    }
+
+    // Every command gets a handler, as when every module of the program is there; those
+    // that open a modal window only record that they ran.
+    void registerEveryCommand()
+    {
+        const QStringList own{QStringLiteral("Usun"), QStringLiteral("Kopiuj"), QStringLiteral("KopiujDane"),
+                              QStringLiteral("Zamknij"), QStringLiteral("Zakoncz")};
+        for (QAction* a : form->findChildren<QAction*>()) {
+            const QString name = a->objectName();
+            if (name.isEmpty() || own.contains(name)) continue;
+            form->setCommand(name, [this, name] { ran << name; });
+        }
+    }
+
+    void reopen()
+    {
+        form.reset();
+        form = std::make_unique<TMainForm>();
+    }
+
+    bool enabled(const char* command) const { return form->command(QString::fromLatin1(command))->isEnabled(); }
+    int selectedRow() const { return form->List()->currentIndex().row(); }
+    QString currentSurname() const { return dm->Podatnik->asString(QStringLiteral("Nazwisko")); }
+
+    std::unique_ptr<TMainForm> form;
+    QStringList ran;
+};
+
+}  // namespace
+
+TEST_F(MainForm, EmptyRegisterDisablesTheTaxpayerCommands)
+{
+    registerEveryCommand();
+    form->RefreshListButtons();
+    form->RefreshTaxpayerActions();
+    for (const char* c : {"Popraw", "Usun", "Notatki", "Przelew", "Kopiuj", "KopiujDane"})
+        EXPECT_FALSE(enabled(c)) << c;
+    for (int slot = 0; slot < TaxpayerFormCount; ++slot)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_FALSE(form->FormButton(TaxpayerForm(slot), col)->isEnabled()) << slot << " " << col;
+    EXPECT_EQ(form->FormButton(tfMain, 0)->text(), QStringLiteral("PIT"));
+    EXPECT_TRUE(enabled("Dodaj"));
+    EXPECT_TRUE(enabled("Zamknij"));
+    EXPECT_TRUE(enabled("Urzedy"));
+}
+
+TEST_F(MainForm, CommandsWithoutAHandlerStayDisabled)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                {{QStringLiteral("Glowny"), QStringLiteral("PIT-36")}, {QStringLiteral("PitBPod"), 1}});
+    reopen();
+    // The rules allow PIT/B, but no editor is there yet.
+    EXPECT_TRUE(form->TaxpayerActions().forms[tfPitB].edit);
+    EXPECT_FALSE(form->FormButton(tfPitB, 0)->isEnabled());
+    EXPECT_FALSE(enabled("Przelew"));
+    EXPECT_FALSE(enabled("KopiaBezp"));
+    // The register's own commands work.
+    EXPECT_TRUE(enabled("Usun"));
+    EXPECT_TRUE(enabled("Kopiuj"));
+    form->setCommand(TMainForm::EditCommandName(tfPitB), [] {});
+    EXPECT_TRUE(form->FormButton(tfPitB, 0)->isEnabled());
+}
+
+TEST_F(MainForm, FormButtonsFollowTheCurrentTaxpayer)
+{
+    const int a = addTaxpayer(QStringLiteral("Adamski"), QStringLiteral("Jan"),
+                              {{QStringLiteral("Glowny"), QStringLiteral("PIT-37")},
+                               {QStringLiteral("PitBPod"), 2},
+                               {QStringLiteral("PitMMal"), true},
+                               {QStringLiteral("PitO"), 1}});
+    addTaxpayer(QStringLiteral("Borowski"), QStringLiteral("Piotr"),
+                {{QStringLiteral("Glowny"), QStringLiteral("PIT-36")},
+                 {QStringLiteral("PitBPod"), 2},
+                 {QStringLiteral("PitMMal"), true}});
+    // The PIT-37 of Adamski was saved once.
+    dm->Pit37->append();
+    dm->Pit37->setValue(QStringLiteral("PodatId"), a);
+    dm->Pit37->post();
+    reopen();
+    registerEveryCommand();
+    form->List()->selectRow(0);
+    ASSERT_EQ(currentSurname(), QStringLiteral("Adamski"));
+    EXPECT_EQ(form->FormButton(tfMain, 0)->text(), QStringLiteral("PIT-3&7"));
+    EXPECT_TRUE(form->FormButton(tfMain, 1)->isEnabled());
+    EXPECT_TRUE(form->FormButton(tfMain, 2)->isEnabled());
+    EXPECT_EQ(form->command(QStringLiteral("NadrukPITGl"))->text(), QStringLiteral("PIT-37"));
+    EXPECT_FALSE(form->FormButton(tfPitB, 0)->isEnabled());
+    EXPECT_FALSE(form->FormButton(tfPitMMal, 0)->isEnabled());
+    EXPECT_TRUE(form->FormButton(tfPitO, 0)->isEnabled());
+    EXPECT_FALSE(form->FormButton(tfPitO, 1)->isEnabled());
+
+    form->List()->selectRow(1);
+    ASSERT_EQ(currentSurname(), QStringLiteral("Borowski"));
+    EXPECT_EQ(form->FormButton(tfMain, 0)->text(), QStringLiteral("PIT-3&6"));
+    EXPECT_FALSE(form->FormButton(tfMain, 1)->isEnabled());   // no PIT-36 row yet
+    EXPECT_TRUE(form->FormButton(tfPitB, 0)->isEnabled());
+    EXPECT_TRUE(form->FormButton(tfPitMMal, 0)->isEnabled());
+    EXPECT_FALSE(form->FormButton(tfPitO, 0)->isEnabled());
+
+    // Running an editor refreshes the commands afterwards.
+    form->setCommand(TMainForm::EditCommandName(tfMain), [this] {
+        dm->Pit36->append();
+        dm->Pit36->setValue(QStringLiteral("PodatId"), dm->Podatnik->asInt(QStringLiteral("PodatId")));
+        dm->Pit36->post();
+    });
+    QTest::mouseClick(form->FormButton(tfMain, 0), Qt::LeftButton);
+    EXPECT_TRUE(form->FormButton(tfMain, 1)->isEnabled());
+}
+
+TEST_F(MainForm, SurnameTypeAheadIgnoresLetterCase)
+{
+    for (const char* s : {"Nowak", "Kowalski", "KOWALCZYK", "Łukasik", "Lis"}) addTaxpayer(QString::fromUtf8(s), QStringLiteral("Jan"));
+    reopen();
+    form->show();
+    struct Step { const char* typed; const char* expected; };
+    const Step steps[] = {
+        {"ko", "KOWALCZYK"},     // first in list order, whatever the case
+        {"kowals", "Kowalski"},
+        {"kowalsx", "Kowalski"}, // no match: stays
+        {"łu", "Łukasik"},
+        {"zz", "Łukasik"},
+    };
+    for (const Step& s : steps) {
+        form->SurnameBox()->clear();
+        TypeText(form->SurnameBox(), QString::fromUtf8(s.typed));
+        EXPECT_EQ(currentSurname(), QString::fromUtf8(s.expected)) << s.typed;
+        EXPECT_EQ(form->ListModel()->data(form->ListModel()->index(selectedRow(), 1), Qt::DisplayRole).toString(),
+                  QString::fromUtf8(s.expected))
+            << s.typed;
+    }
+}
+
+TEST_F(MainForm, NipSearchFindsByTheTypedDigits)
+{
+    addTaxpayer(QStringLiteral("Abacki"), QStringLiteral("Jan"), {{QStringLiteral("NIP"), QStringLiteral("111-111-11-11")}});
+    addTaxpayer(QStringLiteral("Babacki"), QStringLiteral("Jan"), {{QStringLiteral("NIP"), QStringLiteral("123-456-32-18")}});
+    addTaxpayer(QStringLiteral("Cabacki"), QStringLiteral("Jan"), {{QStringLiteral("NIP"), QStringLiteral("123-999-00-00")}});
+    reopen();
+    form->List()->selectRow(0);
+    struct Step { const char* typed; const char* expected; };
+    const Step steps[] = {{"1234563218", "Babacki"}, {"1239", "Cabacki"}, {"1234", "Babacki"}, {"555", "Babacki"}};
+    for (const Step& s : steps) {
+        form->NipBox()->clear();
+        form->NipBox()->setCursorPosition(0);
+        QTest::keyClicks(form->NipBox(), QString::fromLatin1(s.typed));
+        form->SearchNip();
+        EXPECT_EQ(currentSurname(), QString::fromLatin1(s.expected)) << s.typed;
+    }
+}
+
+TEST_F(MainForm, DeleteAsksThenRemovesTheTaxpayer)
+{
+    addTaxpayer(QStringLiteral("Abacki"), QStringLiteral("Adam"));
+    addTaxpayer(QStringLiteral("Babacki"), QStringLiteral("Bogdan"));
+    reopen();
+    form->List()->selectRow(1);
+
+    messages->answerNext(false);
+    form->command(QStringLiteral("Usun"))->trigger();
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Confirm);
+    EXPECT_EQ(messages->records()[0].text, QStringLiteral("Usunąć podatnika Bogdan Babacki\n\rz wykazu?"));
+    EXPECT_EQ(form->ListModel()->rowCount(), 2);
+
+    messages->answerNext(true);
+    form->command(QStringLiteral("Usun"))->trigger();
+    EXPECT_EQ(form->ListModel()->rowCount(), 1);
+    EXPECT_EQ(currentSurname(), QStringLiteral("Abacki"));
+    EXPECT_EQ(selectedRow(), 0);
+
+    messages->answerNext(true);
+    form->command(QStringLiteral("Usun"))->trigger();
+    EXPECT_EQ(form->ListModel()->rowCount(), 0);
+    EXPECT_FALSE(enabled("Usun"));
+    EXPECT_FALSE(enabled("Kopiuj"));
+}
+
+TEST_F(MainForm, DeleteFailureIsReported)
+{
+    addTaxpayer(QStringLiteral("Abacki"), QStringLiteral("Adam"));
+    reopen();
+    {
+        QSqlQuery q(dm->Utrata->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE \"Utrata\"")));
+    }
+    messages->answerNext(true);
+    form->command(QStringLiteral("Usun"))->trigger();
+    ASSERT_EQ(messages->count(), 2);
+    EXPECT_EQ(messages->records()[1].kind, MessageKind::Error);
+    EXPECT_EQ(messages->records()[1].text, QStringLiteral("Nie udało się usunąć podatnika z wykazu."));
+    EXPECT_EQ(form->ListModel()->rowCount(), 1);
+}
+
+TEST_F(MainForm, CopyBecomesCurrentAndFailureIsReported)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"), {{QStringLiteral("Glowny"), QStringLiteral("PIT-38")}});
+    addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Anna"));
+    reopen();
+    form->List()->selectRow(0);
+    form->command(QStringLiteral("KopiujDane"))->trigger();
+    EXPECT_EQ(form->ListModel()->rowCount(), 3);
+    EXPECT_EQ(selectedRow(), 1);   // the copy sorts next to its original
+    EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("Glowny")), QStringLiteral("PIT-36"));
+    EXPECT_EQ(form->FormButton(tfMain, 0)->text(), QStringLiteral("PIT-3&6"));
+    EXPECT_TRUE(messages->records().isEmpty());
+
+    {
+        QSqlQuery q(dm->Podatnik->database());
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TRIGGER NoInsert BEFORE INSERT ON \"Podatnik\" BEGIN SELECT RAISE(ABORT, 'zablokowane'); END")));
+    }
+    form->command(QStringLiteral("Kopiuj"))->trigger();
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages->records()[0].text.startsWith(QStringLiteral("Nie udało się utworzyć kopii")));
+    EXPECT_EQ(form->ListModel()->rowCount(), 3);
+    EXPECT_EQ(dm->Podatnik->state(), TTable::State::Browse);
+}
+
+TEST_F(MainForm, EnterAndDoubleClickEditTheCurrentRow)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                {{QStringLiteral("Notatki"), QStringLiteral("<p>Zadzwonić <b>w marcu</b></p>")}});
+    reopen();
+    registerEveryCommand();
+    form->List()->setFocus();
+    QTest::keyClick(form->List(), Qt::Key_Return);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("Popraw")});
+    EXPECT_EQ(form->NotesPane()->toPlainText(), QStringLiteral("Zadzwonić w marcu"));
+}
+
+TEST_F(MainForm, MenusInTheirOrder)
+{
+    QStringList titles;
+    for (QAction* a : form->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("System"), QStringLiteral("Op&cje"), QStringLiteral("N&adruk"),
+                                   QStringLiteral("&Wydruk"), QStringLiteral("Urzęd&y"),
+                                   QStringLiteral("&O pro&gramie")}));
+    auto items = [](QAction* menu) {
+        QStringList l;
+        for (QAction* a : menu->menu()->actions()) l << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return l;
+    };
+    const auto bar = form->menuBar()->actions();
+    EXPECT_EQ(items(bar[0]),
+              (QStringList{QStringLiteral("Wczytaj dane podatników z 2007 r."),
+                           QStringLiteral("Wczytaj dane podatników - Biuro Kadmo"),
+                           QStringLiteral("Dane biura rachunkowego"), QStringLiteral("-"),
+                           QStringLiteral("Kopia bezpieczeństwa"), QStringLiteral("Odtwarzanie danych"),
+                           QStringLiteral("-"), QStringLiteral("Eksport danych podatników"),
+                           QStringLiteral("Import danych podatników"), QStringLiteral("-"), QStringLiteral("Zakończ")}));
+    EXPECT_EQ(items(bar[1]), (QStringList{QStringLiteral("&Parametry domyślne"), QStringLiteral("-"),
+                                          QStringLiteral("Opcje nadruku/wydruku"), QStringLiteral("-"),
+                                          QStringLiteral("Korekta współrzędnych nadruku")}));
+    EXPECT_EQ(items(bar[2]),
+              (QStringList{QStringLiteral("PIT"), QStringLiteral("-"), QStringLiteral("PIT/B"),
+                           QStringLiteral("PIT/D"), QStringLiteral("PIT-2K"), QStringLiteral("PIT/M"),
+                           QStringLiteral("PIT/O"), QStringLiteral("PIT/Z"), QStringLiteral("PIT/ZG"),
+                           QStringLiteral("NIP-1"), QStringLiteral("NIP-3"), QStringLiteral("-"),
+                           QStringLiteral("PIT/B - małżonek"), QStringLiteral("PIT/M - małżonek"),
+                           QStringLiteral("PIT/Z - małżonek"), QStringLiteral("PIT/ZG - małżonek"),
+                           QStringLiteral("NIP-1 - małżonek"), QStringLiteral("NIP-3 - małżonek")}));
+    EXPECT_EQ(items(bar[3]), items(bar[2]));
+}
+
+TEST_F(MainForm, QuitAsksFirst)
+{
+    form->show();
+    messages->answerNext(false);
+    form->command(QStringLiteral("Zakoncz"))->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(messages->records().value(0).text, QStringLiteral("Zakończyć pracę programu?"));
+    messages->answerNext(true);
+    form->command(QStringLiteral("Zakoncz"))->trigger();
+    EXPECT_FALSE(form->isVisible());
+}

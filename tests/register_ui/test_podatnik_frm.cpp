@@ -1,0 +1,372 @@
+// The taxpayer editor driven offscreen: form rules, saving rules, completion, colouring.
+
+#include "FPodatnikFrm.h"
+#include "Globals.h"
+#include "TestEnv.h"
+#include "Typing.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class PodatnikFrm : public DataFolderTest {
+protected:
+    std::unique_ptr<TPodatnikFrm> open(bool isNew)
+    {
+        auto f = std::make_unique<TPodatnikFrm>(isNew);
+        f->show();
+        return f;
+    }
+    static void leave(QLineEdit* box)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    }
+    static void enter(QLineEdit* box)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(box, &in);
+    }
+    TTable* row(int id)
+    {
+        EXPECT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+        return dm->Podatnik;
+    }
+};
+
+}  // namespace
+
+TEST_F(PodatnikFrm, NewTaxpayerStartsWithTheDefaults)
+{
+    dm->Urzedy->first();
+    dm->Urzedy->next();
+    const int office = dm->Urzedy->asInt(QStringLiteral("UrzadId"));
+    dm->Domysl->first();
+    dm->Domysl->edit();
+    dm->Domysl->setValue(QStringLiteral("Wojew"), QStringLiteral("Łódzkie"));
+    dm->Domysl->setValue(QStringLiteral("Miasto"), QStringLiteral("Łódź"));
+    dm->Domysl->setValue(QStringLiteral("KodPoczt"), QStringLiteral("90-001"));
+    dm->Domysl->setValue(QStringLiteral("UrzadId"), office);
+    dm->Domysl->post();
+
+    auto f = open(true);
+    EXPECT_EQ(f->P.Kraj->text(), QStringLiteral("Polska"));
+    EXPECT_EQ(f->P.Wojew->text(), QStringLiteral("Łódzkie"));
+    EXPECT_EQ(f->P.Miasto->text(), QStringLiteral("Łódź"));
+    EXPECT_EQ(f->P.KodPoczt->text(), QStringLiteral("90-001"));
+    EXPECT_EQ(f->M.Miasto->text(), QString());
+    EXPECT_EQ(f->Urzad->currentData().toInt(), office);
+    EXPECT_EQ(f->Glowny->checkedId(), 0);
+    EXPECT_EQ(f->Sposob->checkedId(), 0);
+    EXPECT_EQ(f->Urzad->itemText(0), QString());   // the blank entry comes first
+
+    // An office that is no longer in the list selects the blank entry.
+    dm->Domysl->edit();
+    dm->Domysl->setValue(QStringLiteral("UrzadId"), 32000);
+    dm->Domysl->post();
+    EXPECT_EQ(open(true)->Urzad->currentIndex(), 0);
+}
+
+TEST_F(PodatnikFrm, SwitchingToPit37SavesNothingForTheHiddenAttachments)
+{
+    const int id = addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                               {{QStringLiteral("Glowny"), QStringLiteral("PIT-36")}, {QStringLiteral("PitBPod"), 2},
+                                {QStringLiteral("PitMPod"), true}, {QStringLiteral("PitZPod"), true},
+                                {QStringLiteral("SSERPod"), true}, {QStringLiteral("Nip1Pod"), true},
+                                {QStringLiteral("PitZGPod"), 1}, {QStringLiteral("PitO"), 3},
+                                {QStringLiteral("PitDPod"), true}});
+    auto f = open(false);
+    EXPECT_EQ(f->Count(fkPitB, 0)->value(), 2);
+    EXPECT_TRUE(f->Flag(fkPitM, 0)->isChecked());
+
+    f->Glowny->button(2)->click();   // PIT-37
+    for (int kind : {fkPitM, fkPitZ, fkSseR, fkNip1}) {
+        EXPECT_FALSE(f->Flag(kind, 0)->isEnabled()) << FormSymbol(kind).toStdString();
+        EXPECT_FALSE(f->Flag(kind, 0)->isChecked()) << FormSymbol(kind).toStdString();
+    }
+    EXPECT_TRUE(f->Flag(fkPitD, 0)->isEnabled());
+    EXPECT_FALSE(f->Count(fkPitB, 0)->isVisible());
+    EXPECT_FALSE(f->CountLabel(fkPitZG, 0)->isVisible());
+    EXPECT_TRUE(f->Count(fkPitO, 0)->isVisible());
+    EXPECT_EQ(f->Count(fkPitB, 0)->value(), 2);   // hidden but still holding its number
+
+    ASSERT_TRUE(f->Save());
+    TTable* p = row(id);
+    EXPECT_EQ(p->asString(QStringLiteral("Glowny")), QStringLiteral("PIT-37"));
+    EXPECT_EQ(p->asInt(QStringLiteral("PitBPod")), 0);
+    EXPECT_EQ(p->asInt(QStringLiteral("PitZGPod")), 0);
+    EXPECT_FALSE(p->asBool(QStringLiteral("PitMPod")));
+    EXPECT_FALSE(p->asBool(QStringLiteral("Nip1Pod")));
+    EXPECT_FALSE(p->asBool(QStringLiteral("SSERPod")));
+    EXPECT_EQ(p->asInt(QStringLiteral("PitO")), 3);
+    EXPECT_TRUE(p->asBool(QStringLiteral("PitDPod")));
+}
+
+TEST_F(PodatnikFrm, CountsShowOnlyWhereTheMainFormAllowsThem)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                {{QStringLiteral("Glowny"), QStringLiteral("PIT-38")}, {QStringLiteral("PitBPod"), 2},
+                 {QStringLiteral("PitZGPod"), 4}, {QStringLiteral("PitO"), 1}});
+    auto f = open(false);
+    EXPECT_EQ(f->Count(fkPitB, 0)->value(), 0);
+    EXPECT_EQ(f->Count(fkPitO, 0)->value(), 0);
+    EXPECT_EQ(f->Count(fkPitZG, 0)->value(), 4);
+}
+
+TEST_F(PodatnikFrm, Pit38ResetsAndLocksTheFilingMethod)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                {{QStringLiteral("Glowny"), QStringLiteral("PIT-36")}, {QStringLiteral("Sposob"), 1}});
+    auto f = open(false);
+    EXPECT_EQ(f->Sposob->checkedId(), 1);
+    EXPECT_TRUE(f->Flag(fkPitZ, 1)->isVisible());
+    f->Glowny->button(3)->click();   // PIT-38
+    EXPECT_EQ(f->Sposob->checkedId(), 0);
+    EXPECT_FALSE(f->SposobBox->isEnabled());
+    EXPECT_FALSE(f->Flag(fkPitZ, 1)->isVisible());
+    f->Glowny->button(0)->click();
+    EXPECT_TRUE(f->SposobBox->isEnabled());
+}
+
+TEST_F(PodatnikFrm, SingleParentKeepsTheSpouseDataButNotTheSpouseForms)
+{
+    const int id = addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                               {{QStringLiteral("Glowny"), QStringLiteral("PIT-36")}, {QStringLiteral("Sposob"), 1},
+                                {QStringLiteral("PitZMal"), true}, {QStringLiteral("PitBMal"), 2},
+                                {QStringLiteral("MNazwisko"), QStringLiteral("Kowalska")},
+                                {QStringLiteral("MImie"), QStringLiteral("Ewa")}});
+    auto f = open(false);
+    EXPECT_EQ(f->Count(fkPitB, 1)->value(), 2);
+    f->Sposob->button(3)->click();   // "4. w sposób przewidziany dla osób samotnie wychowujących dzieci"
+    EXPECT_FALSE(f->Flag(fkPitZ, 1)->isVisible());
+    EXPECT_FALSE(f->Count(fkPitB, 1)->isVisible());
+    f->M.Miasto->setText(QStringLiteral("Sopot"));
+    ASSERT_TRUE(f->Save());
+    TTable* p = row(id);
+    EXPECT_EQ(p->asInt(QStringLiteral("Sposob")), 3);
+    EXPECT_FALSE(p->asBool(QStringLiteral("PitZMal")));
+    EXPECT_EQ(p->asInt(QStringLiteral("PitBMal")), 0);
+    EXPECT_EQ(p->asString(QStringLiteral("MNazwisko")), QStringLiteral("Kowalska"));
+    EXPECT_EQ(p->asString(QStringLiteral("MMiasto")), QStringLiteral("Sopot"));
+}
+
+TEST_F(PodatnikFrm, RequiredNames)
+{
+    struct Case {
+        int sposob;
+        const char *surname, *first, *spouseSurname, *spouseFirst;
+        const char* warning;   // nullptr: saved
+    };
+    const Case cases[] = {
+        {0, "", "Jan", "", "", "Nazwisko podatnika musi być podane."},
+        {0, "  ", "Jan", "", "", "Nazwisko podatnika musi być podane."},
+        {0, "Kowalski", "", "", "", "Imię podatnika musi być podane."},
+        {0, "Kowalski", "Jan", "", "", nullptr},
+        {1, "Kowalski", "Jan", "", "Ewa", "Nazwisko małżonka musi być podane."},
+        {1, "Kowalski", "Jan", "Kowalska", "", "Imię małżonka musi być podane."},
+        {1, "Kowalski", "Jan", "Kowalska", "Ewa", nullptr},
+        {2, "Kowalski", "Jan", "", "", nullptr},   // item 3 does not need the spouse's names
+        {3, "Kowalski", "Jan", "", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        messages->clear();
+        const int before = dm->Podatnik->recordCount();
+        auto f = open(true);
+        f->Sposob->button(c.sposob)->click();
+        f->P.Nazwisko->setText(QString::fromUtf8(c.surname));
+        f->P.Imie->setText(QString::fromUtf8(c.first));
+        f->M.Nazwisko->setText(QString::fromUtf8(c.spouseSurname));
+        f->M.Imie->setText(QString::fromUtf8(c.spouseFirst));
+        QTest::mouseClick(f->Zapisz, Qt::LeftButton);
+        if (c.warning) {
+            ASSERT_EQ(messages->count(), 1) << c.sposob << c.surname << c.first;
+            EXPECT_EQ(messages->records()[0].kind, MessageKind::Warning);
+            EXPECT_EQ(messages->records()[0].text, QString::fromUtf8(c.warning));
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(dm->Podatnik->recordCount(), before);
+        } else {
+            EXPECT_EQ(messages->count(), 0) << messages->texts().join(u' ').toStdString();
+            EXPECT_EQ(f->result(), QDialog::Accepted);
+            EXPECT_EQ(dm->Podatnik->recordCount(), before + 1);
+            EXPECT_EQ(dm->Podatnik->asInt(QStringLiteral("Sposob")), c.sposob);
+        }
+    }
+}
+
+TEST_F(PodatnikFrm, FailedSaveKeepsTheDialogOpenWithWhatWasTyped)
+{
+    const int id = addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    {
+        QSqlQuery q(dm->Podatnik->database());
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TRIGGER NoUpdate BEFORE UPDATE ON \"Podatnik\" BEGIN SELECT RAISE(ABORT, 'zablokowane'); END")));
+    }
+    auto f = open(false);
+    f->P.Nazwisko->setText(QStringLiteral("Nowakowski"));
+    EXPECT_FALSE(f->Save());
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages->records()[0].text.startsWith(QStringLiteral("Nie udało się zapisać danych podatnika.")));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->P.Nazwisko->text(), QStringLiteral("Nowakowski"));
+    EXPECT_EQ(row(id)->asString(QStringLiteral("Nazwisko")), QStringLiteral("Kowalski"));
+    EXPECT_EQ(dm->Podatnik->state(), TTable::State::Browse);
+}
+
+TEST_F(PodatnikFrm, PostalCodeFormatsAndCompletesFromOneStoredCombination)
+{
+    const QVariantMap lodz{{QStringLiteral("Kraj"), QStringLiteral("Polska")},
+                           {QStringLiteral("Wojew"), QStringLiteral("Łódzkie")},
+                           {QStringLiteral("Powiat"), QStringLiteral("Łódź")},
+                           {QStringLiteral("Gmina"), QStringLiteral("Łódź")},
+                           {QStringLiteral("Miasto"), QStringLiteral("Łódź")},
+                           {QStringLiteral("KodPoczt"), QStringLiteral("90-001")},
+                           {QStringLiteral("Poczta"), QStringLiteral("Łódź")}};
+    addTaxpayer(QStringLiteral("Abacki"), QStringLiteral("Jan"), lodz);
+    addTaxpayer(QStringLiteral("Babacki"), QStringLiteral("Jan"), lodz);   // the same combination again
+    QVariantMap other = lodz;
+    other[QStringLiteral("KodPoczt")] = QStringLiteral("95-100");
+    addTaxpayer(QStringLiteral("Cabacki"), QStringLiteral("Jan"), other);
+    other[QStringLiteral("Miasto")] = QStringLiteral("Zgierz");
+    addTaxpayer(QStringLiteral("Dabacki"), QStringLiteral("Jan"), other);
+    // Defaults would fill the country; start from an empty address.
+    dm->Domysl->first();
+    dm->Domysl->edit();
+    dm->Domysl->setValue(QStringLiteral("Kraj"), QVariant());
+    dm->Domysl->post();
+
+    struct Case { const char* typed; const char* shown; const char* city; };
+    const Case cases[] = {{"90001", "90-001", "Łódź"}, {"95100", "95-100", ""}, {"9000", "9000", ""}};
+    for (const Case& c : cases) {
+        auto f = open(true);
+        for (TPodatnikFrm::Person* b : {&f->P, &f->M}) {
+            b->KodPoczt->setText(QString::fromLatin1(c.typed));
+            leave(b->KodPoczt);
+            EXPECT_EQ(b->KodPoczt->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(b->Miasto->text(), QString::fromUtf8(c.city)) << c.typed;
+            EXPECT_EQ(b->Wojew->text(), *c.city ? QStringLiteral("Łódzkie") : QString()) << c.typed;
+            EXPECT_EQ(b->Poczta->text(), *c.city ? QStringLiteral("Łódź") : QString()) << c.typed;
+        }
+    }
+    // A filled coarser part stops the completion.
+    auto f = open(true);
+    f->P.Gmina->setText(QStringLiteral("Łódź"));
+    f->P.KodPoczt->setText(QStringLiteral("90001"));
+    leave(f->P.KodPoczt);
+    EXPECT_EQ(f->P.KodPoczt->text(), QStringLiteral("90-001"));
+    EXPECT_EQ(f->P.Miasto->text(), QString());
+    // Leaving the locality fills the commune, county, voivodeship and country.
+    f->P.Gmina->clear();
+    f->P.Miasto->setText(QStringLiteral("Zgierz"));
+    leave(f->P.Miasto);
+    EXPECT_EQ(f->P.Gmina->text(), QStringLiteral("Łódź"));
+    EXPECT_EQ(f->P.Kraj->text(), QStringLiteral("Polska"));
+}
+
+TEST_F(PodatnikFrm, TypeAheadCompletesForwardOnly)
+{
+    addTaxpayer(QStringLiteral("Abacki"), QStringLiteral("Jan"), {{QStringLiteral("Miasto"), QStringLiteral("Świdnica")}});
+    auto f = open(true);
+    QLineEdit* city = f->P.Miasto;
+    enter(city);
+    TypeText(city, QStringLiteral("ś"));
+    EXPECT_EQ(city->text(), QStringLiteral("Świdnica"));
+    EXPECT_EQ(city->selectedText(), QStringLiteral("widnica"));
+    EXPECT_EQ(city->cursorPosition(), 1);
+    QTest::keyClick(city, Qt::Key_Backspace);
+    EXPECT_EQ(city->text(), QStringLiteral("Ś"));   // the entry's letter case stays
+    TypeText(city, QStringLiteral("x"));
+    EXPECT_EQ(city->text(), QStringLiteral("Śx"));   // nothing stored starts so
+
+    // Voivodeships come from the fixed list, first names from the name list.
+    enter(f->P.Wojew);
+    TypeText(f->P.Wojew, QStringLiteral("wi"));
+    EXPECT_EQ(f->P.Wojew->text(), QStringLiteral("Wielkopolskie"));
+    enter(f->M.Imie);
+    TypeText(f->M.Imie, QStringLiteral("małgorz"));
+    EXPECT_EQ(f->M.Imie->text(), QStringLiteral("MAŁGORZATA"));
+}
+
+TEST_F(PodatnikFrm, Nip1AndNip3ExcludeEachOther)
+{
+    auto f = open(true);
+    f->Sposob->button(1)->click();
+    for (int person = 0; person < 2; ++person) {
+        QCheckBox* n1 = f->Flag(fkNip1, person);
+        QCheckBox* n3 = f->Flag(fkNip3, person);
+        n1->click();
+        EXPECT_TRUE(n1->isChecked());
+        n3->click();
+        EXPECT_TRUE(n3->isChecked());
+        EXPECT_FALSE(n1->isChecked());
+        n1->click();
+        EXPECT_FALSE(n3->isChecked());
+    }
+    EXPECT_TRUE(f->Flag(fkNip1, 0)->isChecked());
+    EXPECT_TRUE(f->Flag(fkNip1, 1)->isChecked());
+}
+
+TEST_F(PodatnikFrm, NumbersKeepTheirFormAndInvalidOnesShowRed)
+{
+    const int id = addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                               {{QStringLiteral("NIP"), QStringLiteral("123-456-32-18")},
+                                {QStringLiteral("Pesel"), QStringLiteral("44051401359")},
+                                {QStringLiteral("Konto"), QStringLiteral("61109010140000071219812874")},
+                                {QStringLiteral("MNIP"), QStringLiteral("123-456-32-19")}});
+    auto f = open(false);
+    EXPECT_EQ(f->P.Konto->displayText(), QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    EXPECT_FALSE(f->P.NIP->property("invalid").toBool());
+    EXPECT_TRUE(f->M.NIP->property("invalid").toBool());
+    EXPECT_EQ(f->M.NIP->toolTip(), QStringLiteral("Nieprawidłowy NIP"));
+
+    f->P.Pesel->setText(QStringLiteral("44051401358"));
+    leave(f->P.Pesel);
+    EXPECT_EQ(f->P.Pesel->toolTip(), QStringLiteral("Nieprawidłowy PESEL"));
+    f->P.Konto->setText(QStringLiteral("11111111111111111111111111"));
+    leave(f->P.Konto);
+    EXPECT_EQ(f->P.Konto->toolTip(), QStringLiteral("Nieprawidłowy numer rachunku bankowego"));
+    f->P.Konto->setText(QStringLiteral("61109010140000071219812874"));
+    leave(f->M.NIP);
+    EXPECT_EQ(f->P.Konto->toolTip(), QString());
+
+    ASSERT_TRUE(f->Save());   // invalid numbers do not stop saving
+    TTable* p = row(id);
+    EXPECT_EQ(p->asString(QStringLiteral("NIP")), QStringLiteral("123-456-32-18"));
+    EXPECT_EQ(p->asString(QStringLiteral("MNIP")), QStringLiteral("123-456-32-19"));
+    EXPECT_EQ(p->asString(QStringLiteral("Pesel")), QStringLiteral("44051401358"));
+    EXPECT_EQ(p->asString(QStringLiteral("Konto")), QStringLiteral("61109010140000071219812874"));
+    EXPECT_TRUE(p->isNull(QStringLiteral("MPesel")));   // untouched masks store nothing
+}
+
+TEST_F(PodatnikFrm, BirthDateFromPesel)
+{
+    auto f = open(true);
+    f->P.Pesel->setText(QStringLiteral("44051401359"));
+    f->P.DataUrBtn->click();
+    EXPECT_EQ(f->P.DataUr->text(), QStringLiteral("14-05-1944"));
+    f->M.Pesel->setText(QStringLiteral("80043112340"));   // 31 April
+    f->M.DataUr->setText(QStringLiteral("01-01-1980"));
+    f->M.DataUrBtn->click();
+    EXPECT_EQ(f->Data().m.DataUr, QDate());
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Nieprawidłowa data urodzenia w numerze PESEL")});
+    f->P.Nazwisko->setText(QStringLiteral("Nowak"));
+    f->MNazwiskoBtn->click();
+    EXPECT_EQ(f->M.Nazwisko->text(), QStringLiteral("Nowak"));
+    f->P.Ulica->setText(QStringLiteral("Długa"));
+    f->AdresBtn->click();
+    EXPECT_EQ(f->M.Ulica->text(), QStringLiteral("Długa"));
+}

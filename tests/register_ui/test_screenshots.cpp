@@ -1,0 +1,117 @@
+// Pictures of the register's windows for looking at them, written only when
+// ZORVIK_SHOTS names a folder (e.g. ZORVIK_SHOTS=/tmp/shots); skipped otherwise.
+
+#include "About.h"
+#include "Edytor.h"
+#include "FBiuroFrm.h"
+#include "FDomyslneFrm.h"
+#include "FMain.h"
+#include "FPodatnikFrm.h"
+#include "FUrzedyFrm.h"
+#include "FUrzedyTbl.h"
+#include "FWyborZal.h"
+#include "Globals.h"
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class Screenshots : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        folder = qEnvironmentVariable("ZORVIK_SHOTS");
+        if (folder.isEmpty()) GTEST_SKIP() << "ZORVIK_SHOTS not set";
+        QDir().mkpath(folder);
+        DataFolderTest::SetUp();
+    }
+
+    void shoot(QWidget* w, const QString& name, QSize size = {})
+    {
+        if (size.isEmpty()) size = w->sizeHint().expandedTo(w->minimumSizeHint());
+        w->resize(size);
+        w->show();
+        QTest::qWait(50);
+        const QSize real = w->size();
+        w->grab().save(QDir(folder).filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(real.width()).arg(real.height())));
+        // A dialog must fit on a 1024 x 768 screen.
+        EXPECT_LE(real.width(), 1024) << name.toStdString();
+        EXPECT_LE(real.height(), 740) << name.toStdString();
+    }
+
+    void addSamples()
+    {
+        addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                    {{QStringLiteral("Glowny"), QStringLiteral("PIT-36")}, {QStringLiteral("Miasto"), QStringLiteral("Łódź")},
+                     {QStringLiteral("NIP"), QStringLiteral("123-456-32-18")}, {QStringLiteral("Ulica"), QStringLiteral("Piotrkowska")},
+                     {QStringLiteral("Posesja"), QStringLiteral("12a")}, {QStringLiteral("Lokal"), QStringLiteral("3")},
+                     {QStringLiteral("Kraj"), QStringLiteral("Polska")}, {QStringLiteral("Wojew"), QStringLiteral("Łódzkie")},
+                     {QStringLiteral("KodPoczt"), QStringLiteral("90-001")}, {QStringLiteral("Poczta"), QStringLiteral("Łódź")},
+                     {QStringLiteral("Pesel"), QStringLiteral("44051401359")}, {QStringLiteral("DataUr"), QDate(1944, 5, 14)},
+                     {QStringLiteral("Konto"), QStringLiteral("61109010140000071219812874")},
+                     {QStringLiteral("MNazwisko"), QStringLiteral("Kowalska")}, {QStringLiteral("MImie"), QStringLiteral("Ewa")},
+                     {QStringLiteral("MNIP"), QStringLiteral("123-456-32-19")},
+                     {QStringLiteral("PitBPod"), 1}, {QStringLiteral("PitMMal"), true}, {QStringLiteral("Sposob"), 1},
+                     {QStringLiteral("PitZGPod"), 2},
+                     {QStringLiteral("Notatki"), QStringLiteral("<p>Dokumenty przyniesie <b>do 15 kwietnia</b>.</p>")}});
+        addTaxpayer(QStringLiteral("Żółkiewska"), QStringLiteral("Małgorzata"),
+                    {{QStringLiteral("Glowny"), QStringLiteral("PIT-37")}, {QStringLiteral("Miasto"), QStringLiteral("Świętochłowice")},
+                     {QStringLiteral("Ulica"), QStringLiteral("Świętokrzyska")}, {QStringLiteral("Posesja"), QStringLiteral("101")}});
+        addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Anna"),
+                    {{QStringLiteral("Glowny"), QStringLiteral("PIT-38")}, {QStringLiteral("Miasto"), QStringLiteral("Kraków")}});
+        addTaxpayer(QStringLiteral("Ścisłowski"), QStringLiteral("Grzegorz"), {{QStringLiteral("Miasto"), QStringLiteral("Gdańsk")}});
+    }
+
+    QString folder;
+};
+
+const QSize kSizes[] = {{1280, 800}, {1024, 768}, {754, 570}};
+
+}  // namespace
+
+TEST_F(Screenshots, MainWindow)
+{
+    {
+        TMainForm form;
+        for (const QSize& s : kSizes) shoot(&form, QStringLiteral("main_empty"), s);
+    }
+    addSamples();
+    TMainForm form;
+    form.List()->selectRow(0);
+    for (const QSize& s : kSizes) shoot(&form, QStringLiteral("main_list"), s);
+}
+
+TEST_F(Screenshots, Dialogs)
+{
+    addSamples();
+    dm->Podatnik->first();
+    {
+        TPodatnikFrm f(false);
+        shoot(&f, QStringLiteral("podatnik_page1"));
+        f.Pages->setCurrentIndex(1);
+        shoot(&f, QStringLiteral("podatnik_page2"));
+    }
+    {
+        TUrzedyTbl t;
+        shoot(&t, QStringLiteral("urzedy_tbl"));
+        TUrzedyFrm f(false);
+        shoot(&f, QStringLiteral("urzedy_frm"));
+    }
+    {
+        TDomyslneFrm f;
+        shoot(&f, QStringLiteral("domyslne"));
+        TBiuroFrm b;
+        shoot(&b, QStringLiteral("biuro"));
+        TAboutBox a;
+        shoot(&a, QStringLiteral("about"));
+        TEditorFrm e;
+        shoot(&e, QStringLiteral("notatki"));
+        TWyborZal w;
+        w.Prepare(dm->Podatnik, fkPitZG, 0);
+        shoot(&w, QStringLiteral("wyborzal"));
+    }
+}
