@@ -18,13 +18,13 @@ void forEachText(Person& o, Fn fn)
     for (const auto& [field, column] : map) fn(*field, QString::fromLatin1(column));
 }
 
-void readPerson(TTable* t, TOsoba& o, const QString& prefix)
+void readPerson(TTable* t, TOsobaRej& o, const QString& prefix)
 {
     forEachText(o, [&](QString& f, const QString& col) { f = t->asString(prefix + col); });
     o.DataUr = t->asDate(prefix + QStringLiteral("DataUr"));
 }
 
-void writePerson(TTable* t, TOsoba o, const QString& prefix)
+void writePerson(TTable* t, TOsobaRej o, const QString& prefix)
 {
     forEachText(o, [&](QString& f, const QString& col) { t->setValue(prefix + col, f); });
     t->setValue(prefix + QStringLiteral("DataUr"), o.DataUr.isValid() ? QVariant(o.DataUr) : QVariant());

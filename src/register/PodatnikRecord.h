@@ -9,7 +9,7 @@
 
 class TTable;
 
-struct TOsoba {
+struct TOsobaRej {
     QString NIP, Nazwisko, Imie;
     QDate DataUr;
     QString Pesel;
@@ -18,7 +18,7 @@ struct TOsoba {
 };
 
 struct TPodatnikData {
-    TOsoba p, m;              // taxpayer, spouse
+    TOsobaRej p, m;              // taxpayer, spouse
     QString Glowny = QStringLiteral("PIT-36");
     int Sposob = 0;
     int UrzadId = 0;

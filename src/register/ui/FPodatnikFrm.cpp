@@ -365,7 +365,7 @@ QLabel* TPodatnikFrm::CountLabel(int formKind, int person) const { return countL
 
 void TPodatnikFrm::fill(const TPodatnikData& d)
 {
-    auto put = [](Person& b, const TOsoba& o) {
+    auto put = [](Person& b, const TOsobaRej& o) {
         b.NIP->setText(o.NIP);
         b.Nazwisko->setText(o.Nazwisko);
         b.Imie->setText(o.Imie);
@@ -404,7 +404,7 @@ void TPodatnikFrm::fillOffices(int selectId)
 TPodatnikData TPodatnikFrm::Data() const
 {
     auto get = [](const Person& b) {
-        TOsoba o;
+        TOsobaRej o;
         o.NIP = maskedText(b.NIP);
         o.Nazwisko = b.Nazwisko->text();
         o.Imie = b.Imie->text();
