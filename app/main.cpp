@@ -1,5 +1,6 @@
 #include "FDM.h"
 #include "FMain.h"
+#include "FormCommands.h"
 #include "QtMessageSink.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 
     TDM dm;          // opens every table of the data folder
     TMainForm main;  // reads the ini file; writes it when destroyed
+    InstallFormCommands(main);
     main.show();
     return app.exec();
 }

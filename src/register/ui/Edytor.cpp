@@ -242,6 +242,7 @@ bool TEditorFrm::Save()
         return false;
     }
     Editor->document()->setModified(false);
+    saved_ = true;
     updateStatus();
     return true;
 }

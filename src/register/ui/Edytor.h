@@ -25,10 +25,13 @@ public:
     // Writes the text into the row; gives whether it was written.
     bool Save();
     bool Modified() const;
+    // Whether the notes were written at least once while the editor was open.
+    bool Saved() const { return saved_; }
 
     void done(int r) override;
 
 private:
+    bool saved_ = false;
     void updateStatus();
     void updateFormat();
     void mergeFormat(const class QTextCharFormat& f);

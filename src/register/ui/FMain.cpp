@@ -206,8 +206,10 @@ QString TMainForm::EditCommandName(TaxpayerForm slot)
     return QStringLiteral("Edycja") + TaxpayerForms()[slot].actionNames[0].mid(6);
 }
 
-void TMainForm::setCommand(const QString& name, TCommand handler)
+void TMainForm::setCommand(const QString& name, TCommand handler, TAvailable available)
 {
+    if (handler && available) available_.insert(name, std::move(available));
+    else available_.remove(name);
     if (handler) handlers_.insert(name, std::move(handler));
     else handlers_.remove(name);
     if (QAction* a = command(name)) setRule(a, a->property(kRuleProperty).toBool());
@@ -216,7 +218,9 @@ void TMainForm::setCommand(const QString& name, TCommand handler)
 void TMainForm::setRule(QAction* a, bool allowed)
 {
     a->setProperty(kRuleProperty, allowed);
-    a->setEnabled(allowed && handlers_.contains(a->objectName()));
+    const QString name = a->objectName();
+    const TAvailable available = available_.value(name);
+    a->setEnabled(allowed && handlers_.contains(name) && (!available || available()));
 }
 
 void TMainForm::runCommand(const QString& name)

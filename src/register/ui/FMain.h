@@ -44,8 +44,12 @@ public:
     TWindow* Window() { return &window_; }
 
     using TCommand = std::function<void()>;
+    using TAvailable = std::function<bool()>;
     // Gives the command its handler (an empty one removes it) and re-applies the rules.
-    void setCommand(const QString& name, TCommand handler);
+    // `available`, when given, narrows the register's rule further: a module that handles the
+    // command only for some taxpayers (the PIT-37 editor for `Glowny` "PIT-37") says so here,
+    // and the command stays disabled for the others. It is asked whenever the rules are applied.
+    void setCommand(const QString& name, TCommand handler, TAvailable available = {});
     QAction* command(const QString& name) const;
     bool hasCommand(const QString& name) const { return handlers_.contains(name); }
     // Name of the edit command of a form row ("EdycjaPITB").
@@ -100,6 +104,7 @@ private:
     bool syncing_ = false;
     QHash<QString, QAction*> commands_;
     QHash<QString, TCommand> handlers_;
+    QHash<QString, TAvailable> available_;
     TTaxpayerActions actions_;
 
     struct FormRow {
