@@ -32,15 +32,18 @@ protected:
 
     void shoot(QWidget* w, const QString& name, QSize size = {})
     {
-        if (size.isEmpty()) size = w->sizeHint().expandedTo(w->minimumSizeHint());
+        const bool ownSize = size.isEmpty();
+        if (ownSize) size = w->sizeHint().expandedTo(w->minimumSizeHint());
         w->resize(size);
         w->show();
         QTest::qWait(50);
         const QSize real = w->size();
         w->grab().save(QDir(folder).filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(real.width()).arg(real.height())));
-        // A dialog must fit on a 1024 x 768 screen.
-        EXPECT_LE(real.width(), 1024) << name.toStdString();
-        EXPECT_LE(real.height(), 740) << name.toStdString();
+        // A dialog at its own size must fit on a 1024 x 768 screen; a window given a size
+        // must not need more.
+        const QSize limit = ownSize ? QSize(1024, 740) : size;
+        EXPECT_LE(real.width(), limit.width()) << name.toStdString();
+        EXPECT_LE(real.height(), limit.height()) << name.toStdString();
     }
 
     void addSamples()
