@@ -1,0 +1,100 @@
+// The PIT-37 editor: opening it for a taxpayer (building the pages, loading the model,
+// filling every control), and leaving an amount box (model recalculated, every label
+// refreshed).
+
+#include "FDM.h"
+#include "FPit37Frm.h"
+#include "Messages.h"
+#include "TestEnv.h"
+#include "zz_EditCalc.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A joint PIT-37 taxpayer with a saved return.
+struct Fixture {
+    TempSettings settings;
+    TempDataFolder data;
+    RecordingSink sink;
+    TDM dm{false};
+    int id = 0;
+
+    Fixture()
+    {
+        SetMessageSink(&sink);
+        dm.OpenTables(data.path());
+        TTable* t = dm.Podatnik;
+        t->append();
+        t->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Kowalska"));
+        t->setValue(QStringLiteral("Imie"), QStringLiteral("Anna"));
+        t->setValue(QStringLiteral("MNazwisko"), QStringLiteral("Kowalski"));
+        t->setValue(QStringLiteral("MImie"), QStringLiteral("Jan"));
+        t->setValue(QStringLiteral("Miasto"), QString::fromUtf8("Łódź"));
+        t->setValue(QStringLiteral("Sposob"), 1);
+        t->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
+        t->post();
+        id = t->asInt(QStringLiteral("PodatId"));
+        TPit37 m;
+        m.Load(id);
+        for (int box : {39, 40, 43, 66, 67, 70, 93, 94, 110, 111}) m.SetField(box, Amount::fromDouble(1000.0 * box));
+        m.Save();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void OpenPit37Editor(benchmark::State& state)
+{
+    const int id = fixture().id;
+    for (auto _ : state) {
+        TPit37Frm f(id);
+        f.ensureLoaded();
+        benchmark::DoNotOptimize(f.boxControl(39));
+    }
+}
+BENCHMARK(OpenPit37Editor)->Unit(benchmark::kMillisecond);
+
+void LeaveAmountBox(benchmark::State& state)
+{
+    TPit37Frm f(fixture().id);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    if (!QTest::qWaitForWindowActive(&f)) {
+        state.SkipWithError("the editor did not become active");
+        return;
+    }
+    TGSkEditCalc* box = f.amountEdit(39);
+    f.PageControl->setCurrentIndex(f.pageOfBox(39));
+    int n = 0;
+    for (auto _ : state) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->setText(QString::number(50000 + (n++ % 100)));
+        f.PostBtn->setFocus(Qt::TabFocusReason);   // leaving the box runs its exit
+        QApplication::processEvents();
+    }
+    if (f.boxLabel(41)->text().isEmpty()) state.SkipWithError("box 41 was not refreshed");
+}
+BENCHMARK(LeaveAmountBox)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
