@@ -86,6 +86,12 @@ protected:
     QVector<TPdfPage> print(const TPit37& m)
     {
         EXPECT_TRUE(SavePit37Pdf(m, pdf));
+        // With ZORVIK_SHOTS set, the printout is kept there for a look.
+        if (const QString shots = qEnvironmentVariable("ZORVIK_SHOTS"); !shots.isEmpty()) {
+            const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+            QFile::remove(shots + u'/' + QLatin1String(info->name()) + QLatin1String(".pdf"));
+            QFile::copy(pdf, shots + u'/' + QLatin1String(info->name()) + QLatin1String(".pdf"));
+        }
         const QVector<TPdfPage> pages = PdfPages(pdf);
         pageCount = int(pages.size());
         if (pages.isEmpty()) ADD_FAILURE() << "pdftotext gave no pages";
