@@ -146,15 +146,8 @@ TOpisStrony& TOpisStrony::frame(int n, const QString& title, QRect r) { return b
 
 TOpisStrony& TOpisStrony::control(TCtl ctl, const QString& name, const QString& text, QRect r, int n)
 {
-    TPoz p;
-    p.box = n;
-    p.title = text;
-    p.r = r;
-    p.ctl = ctl;
-    p.name = name;
-    p.frame = false;
-    items.push_back(p);
-    height = std::max(height, r.bottom() + 1);
+    box(n, text, r, ctl, name);
+    items.back().frame = false;
     return *this;
 }
 
@@ -205,6 +198,16 @@ TOpisStrony& TOpisStrony::singleRow(int y, const QString& title, int n)
 {
     info(title, {0, y, kPairTitleW, kRowH});
     return box(n, {}, {kPX, y, kPW, kRowH});
+}
+
+TOpisStrony& TOpisStrony::head(const QString& formTitle, const QString& numberTitle, int numberWidth,
+                               const QString& numberName)
+{
+    box(1, QStringLiteral("Identyfikator podatkowy NIP podatnika"), {0, 0, 300, kRowH}, TCtl::Auto, QStringLiteral("FNip"));
+    box(2, QStringLiteral("Identyfikator podatkowy NIP małżonka"), {305, 0, 300, kRowH}, TCtl::Auto, QStringLiteral("FMNip"));
+    const int titleWidth = width - numberWidth - 5;
+    info(formTitle, {0, 46, titleWidth, 34});
+    return box(0, numberTitle, {titleWidth + 5, 46, numberWidth, 34}, TCtl::Label, numberName);
 }
 
 int TOpisStrony::personRows(int y, int first, int side)

@@ -100,6 +100,10 @@ public:
     // `first`), the controls named FNazwisko .. FPoczta (FMNazwisko .. for the spouse).
     // Gives the y below the rows.
     int personRows(int y, int first, int side);
+    // The head of a form's first page: the two NIP boxes (1, 2), the form's title, and at
+    // its right the small box `numberTitle` (the year, the attachment number) of width
+    // `numberWidth` whose label is named `numberName`.
+    TOpisStrony& head(const QString& formTitle, const QString& numberTitle, int numberWidth, const QString& numberName);
     static constexpr int kRowH = 40;
 
     // Marks the items added since `from` as the spouse's part.

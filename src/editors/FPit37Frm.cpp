@@ -67,11 +67,8 @@ void incomeRow(TOpisStrony& s, int y, const QString& title, std::array<int, 5> b
 TOpisStrony page1()
 {
     TOpisStrony s(QStringLiteral("Strona &1"), W);
-    s.box(1, QStringLiteral("Identyfikator podatkowy NIP podatnika"), {0, 0, 300, H}, TCtl::Auto, QStringLiteral("FNip"));
-    s.box(2, QStringLiteral("Identyfikator podatkowy NIP małżonka"), {305, 0, 300, H}, TCtl::Auto, QStringLiteral("FMNip"));
-    s.info(QStringLiteral("PIT-37  ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY) W ROKU PODATKOWYM"),
-           {0, 46, 1080, 34});
-    s.box(0, QStringLiteral("Rok"), {1085, 46, 95, 34}, TCtl::Label, QStringLiteral("FRok"));
+    s.head(QStringLiteral("PIT-37  ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY) W ROKU PODATKOWYM"),
+           QStringLiteral("Rok"), 95, QStringLiteral("FRok"));
 
     s.frame(6, QStringLiteral("Sposób opodatkowania"), {0, 86, W, 62});
     s.control(TCtl::Check, QStringLiteral("F6_1"), QStringLiteral("1. indywidualnie"), {10, 102, 250, 20}, 6);

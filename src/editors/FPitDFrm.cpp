@@ -14,10 +14,7 @@ constexpr int H = 40;
 TOpisStrony page1()
 {
     TOpisStrony s(QStringLiteral("Strona &1"), W);
-    s.box(1, QStringLiteral("Identyfikator podatkowy NIP podatnika"), {0, 0, 300, H}, TCtl::Auto, QStringLiteral("FNip"));
-    s.box(2, QStringLiteral("Identyfikator podatkowy NIP małżonka"), {305, 0, 300, H}, TCtl::Auto, QStringLiteral("FMNip"));
-    s.info(QStringLiteral("PIT/D  INFORMACJA O WYDATKACH MIESZKANIOWYCH"), {0, 46, 1080, 34});
-    s.box(0, QStringLiteral("Rok"), {1085, 46, 95, 34}, TCtl::Label, QStringLiteral("FRok"));
+    s.head(QStringLiteral("PIT/D  INFORMACJA O WYDATKACH MIESZKANIOWYCH"), QStringLiteral("Rok"), 95, QStringLiteral("FRok"));
     s.section(86, QStringLiteral("A. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"));
     s.info(QStringLiteral("A.1. DANE PODATNIKA"), {0, 108, W, 20});
     int y = s.personRows(130, 4, stPodatnik);

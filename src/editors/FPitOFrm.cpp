@@ -29,10 +29,8 @@ int person(TOpisStrony& s, int y, int first, const QStringList& names)
 TOpisStrony page1()
 {
     TOpisStrony s(QStringLiteral("Strona &1"), W);
-    s.box(1, QStringLiteral("Identyfikator podatkowy NIP podatnika"), {0, 0, 300, H}, TCtl::Auto, QStringLiteral("FNip"));
-    s.box(2, QStringLiteral("Identyfikator podatkowy NIP małżonka"), {305, 0, 300, H}, TCtl::Auto, QStringLiteral("FMNip"));
-    s.info(QStringLiteral("PIT/O  INFORMACJA O ODLICZENIACH OD DOCHODU I OD PODATKU"), {0, 46, 980, 34});
-    s.box(0, QStringLiteral("Załącznik nr"), {985, 46, 195, 34}, TCtl::Label, QStringLiteral("FNrZal"));
+    s.head(QStringLiteral("PIT/O  INFORMACJA O ODLICZENIACH OD DOCHODU I OD PODATKU"), QStringLiteral("Załącznik nr"), 195,
+           QStringLiteral("FNrZal"));
     s.section(86, QStringLiteral("A. DANE IDENTYFIKACYJNE"));
     s.info(QStringLiteral("A.1. PODATNIK"), {0, 108, W, 20});
     int y = person(s, 130, 5, {"FNazwisko", "FImie", "FDataUr", "FPesel"});

@@ -1,6 +1,7 @@
 #include "FBiuro.h"
 
 #include "FDM.h"
+#include "FDomysl.h"
 
 #include <utility>
 
@@ -47,18 +48,9 @@ void TBiuro::Load()
 
 void TBiuro::Save()
 {
-    TTable* t = DM()->Domysl;
-    t->ensureOpen();
-    t->first();
-    if (t->isEmpty()) t->append();
-    else t->edit();
-    try {
+    WriteDomyslRow([this](TTable* t) {
         forEachField(*this, [t](QString& f, const QString& col) { t->setValue(col, f); });
-        t->post();
-    } catch (...) {
-        t->cancel();
-        throw;
-    }
+    });
 }
 
 QString TBiuro::NipDigits() const { return digitsOf(NIP); }

@@ -26,7 +26,7 @@ void TDomysl::Load()
     UrzadId = any ? t->asInt(QStringLiteral("UrzadId")) : 0;
 }
 
-void TDomysl::Save()
+void WriteDomyslRow(const std::function<void(TTable*)>& fill)
 {
     TTable* t = DM()->Domysl;
     t->ensureOpen();
@@ -34,13 +34,20 @@ void TDomysl::Save()
     if (t->isEmpty()) t->append();
     else t->edit();
     try {
-        forEachText(*this, [t](QString& f, const QString& col) { t->setValue(col, f); });
-        t->setValue(QStringLiteral("UrzadId"), UrzadId);
+        fill(t);
         t->post();
     } catch (...) {
         t->cancel();
         throw;
     }
+}
+
+void TDomysl::Save()
+{
+    WriteDomyslRow([this](TTable* t) {
+        forEachText(*this, [t](QString& f, const QString& col) { t->setValue(col, f); });
+        t->setValue(QStringLiteral("UrzadId"), UrzadId);
+    });
 }
 
 QVector<QPair<QString, int>> TaxOfficeEntries(const QString& blank)

@@ -3,7 +3,10 @@
 #include "FWindow.h"
 #include "Globals.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPalette>
 
 void ShowValidity(QLineEdit* box, bool valid, const QString& hint)
@@ -36,4 +39,19 @@ void SaveWindowPlacement(QWidget* w)
     win.setWidth(g.width());
     win.setHeight(g.height());
     win.SavePlacement();
+}
+
+QHBoxLayout* SaveCancelRow(QDialog* dialog, QPushButton** save, QPushButton** cancel)
+{
+    *save = new QPushButton(QStringLiteral("&Zapisz"));
+    (*save)->setObjectName(QStringLiteral("Zapisz"));
+    (*save)->setDefault(true);
+    *cancel = new QPushButton(QStringLiteral("&Anuluj"));
+    (*cancel)->setObjectName(QStringLiteral("Anuluj"));
+    QObject::connect(*cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(*save);
+    row->addWidget(*cancel);
+    return row;
 }

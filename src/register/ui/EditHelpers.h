@@ -3,7 +3,10 @@
 
 #include <QString>
 
+class QDialog;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // A valid value in black without a hint; an invalid one in red with the hint.
@@ -15,3 +18,6 @@ QString HintText(const QString& text);
 void LoadWindowPlacement(QWidget* w);
 // Stores the window's placement under its object name.
 void SaveWindowPlacement(QWidget* w);
+// The row of "&Zapisz" (the default button) and "&Anuluj" (rejects the dialog) at the right
+// edge; the caller connects "&Zapisz" to its save.
+QHBoxLayout* SaveCancelRow(QDialog* dialog, QPushButton** save, QPushButton** cancel);

@@ -109,15 +109,8 @@ TBiuroFrm::TBiuroFrm(QWidget* parent) : QDialog(parent)
     text->setWordWrap(true);
     iv->addWidget(text);
 
-    Zapisz = new QPushButton(QStringLiteral("&Zapisz"));
-    Zapisz->setDefault(true);
-    Anuluj = new QPushButton(QStringLiteral("&Anuluj"));
+    QHBoxLayout* buttons = SaveCancelRow(this, &Zapisz, &Anuluj);
     connect(Zapisz, &QPushButton::clicked, this, &TBiuroFrm::Save);
-    connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Zapisz);
-    buttons->addWidget(Anuluj);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(basic);

@@ -1,5 +1,7 @@
 #include "FDomyslneFrm.h"
 
+#include "EditHelpers.h"
+
 #include "FDM.h"
 #include "FDomysl.h"
 #include "FUrzad.h"
@@ -59,15 +61,8 @@ TDomyslneFrm::TDomyslneFrm(QWidget* parent) : QDialog(parent)
     Urzad->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     oh->addWidget(Urzad);
 
-    Zapisz = new QPushButton(QStringLiteral("&Zapisz"));
-    Zapisz->setDefault(true);
-    Anuluj = new QPushButton(QStringLiteral("&Anuluj"));
+    QHBoxLayout* buttons = SaveCancelRow(this, &Zapisz, &Anuluj);
     connect(Zapisz, &QPushButton::clicked, this, &TDomyslneFrm::Save);
-    connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Zapisz);
-    buttons->addWidget(Anuluj);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(addr);

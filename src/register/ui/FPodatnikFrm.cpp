@@ -107,22 +107,13 @@ TPodatnikFrm::TPodatnikFrm(bool isNew, QWidget* parent) : QDialog(parent), isNew
         gl->addWidget(r);
     }
 
-    Zapisz = new QPushButton(QStringLiteral("&Zapisz"));
-    Zapisz->setObjectName(QStringLiteral("Zapisz"));
-    Zapisz->setDefault(true);
-    Anuluj = new QPushButton(QStringLiteral("&Anuluj"));
-    Anuluj->setObjectName(QStringLiteral("Anuluj"));
+    QHBoxLayout* buttons = SaveCancelRow(this, &Zapisz, &Anuluj);
     connect(Zapisz, &QPushButton::clicked, this, &TPodatnikFrm::Save);
-    connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* right = new QVBoxLayout;
     right->addWidget(glownyBox);
     right->addWidget(buildAttachments());
     right->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Zapisz);
-    buttons->addWidget(Anuluj);
     right->addLayout(buttons);
 
     auto* top = new QHBoxLayout(this);

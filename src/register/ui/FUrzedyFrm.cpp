@@ -1,5 +1,7 @@
 #include "FUrzedyFrm.h"
 
+#include "EditHelpers.h"
+
 #include "FDM.h"
 #include "Messages.h"
 #include "UrzedyEdit.h"
@@ -65,15 +67,8 @@ TUrzedyFrm::TUrzedyFrm(bool isNew, QWidget* parent) : QDialog(parent), isNew_(is
     for (QWidget* w : std::initializer_list<QWidget*>{l2, NazwaA, l3, NazwaB, l4, Konto}) pv->addWidget(w);
     form->addWidget(podatki);
 
-    Zapisz = new QPushButton(QStringLiteral("&Zapisz"));
-    Zapisz->setDefault(true);
-    Anuluj = new QPushButton(QStringLiteral("&Anuluj"));
+    QHBoxLayout* buttons = SaveCancelRow(this, &Zapisz, &Anuluj);
     connect(Zapisz, &QPushButton::clicked, this, &TUrzedyFrm::Save);
-    connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Zapisz);
-    buttons->addWidget(Anuluj);
     form->addLayout(buttons);
     setLayout(form);
 
