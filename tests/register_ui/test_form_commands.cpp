@@ -3,6 +3,8 @@
 
 #include "FormCommands.h"
 
+#include "PodatnikList.h"
+
 #include "Edytor.h"
 #include "FDruk.h"
 #include "FKorekta.h"
@@ -167,10 +169,12 @@ TEST_F(FormCommands, EditingAPit37SavesItAndEnablesItsPrinting)
         auto* f = qobject_cast<TPit37Frm*>(w);
         ASSERT_NE(f, nullptr);
         typeBox(f, 39, "50000");
+        typeBox(f, 11, "owska");    // the surname goes back into the register
         f->PostBtnClick();
     });
     run(edit(tfMain), script);
     EXPECT_EQ(script.opened, QStringList{QStringLiteral("TPit37Frm")});
+    EXPECT_EQ(form->ListModel()->index(0, 1).data().toString(), U("Nowakowska"));
 
     TPit37 pit;
     ASSERT_TRUE(pit.Load(id));
