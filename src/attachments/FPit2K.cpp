@@ -87,13 +87,7 @@ bool TPit2K::Save()
         return false;
     }
     TTable* t = DM()->Pit2K;
-    t->ensureOpen();
-    if (t->locate(kPodatId, PodatId)) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(kPodatId, PodatId);
-    }
+    EditOrAppendRow(t, {kPodatId}, {PodatId});
     auto year = [t](const char* col, int y) {
         if (y > 0) t->setValue(QLatin1String(col), y);
         else t->setNull(QLatin1String(col));

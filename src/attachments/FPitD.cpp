@@ -85,13 +85,7 @@ bool TPitD::Save()
     id_->SaveToRegister(pod, stPodatnik);
     id_->SaveToRegister(pod, stMalzonek);
     TTable* t = DM()->PitD;
-    t->ensureOpen();
-    if (t->locate(QStringLiteral("PodatId"), PodatId)) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(QStringLiteral("PodatId"), PodatId);
-    }
+    EditOrAppendRow(t, {QStringLiteral("PodatId")}, {PodatId});
     SaveBoxes(t);
     t->setValue(QStringLiteral("P39"), P39);
     t->post();

@@ -126,10 +126,11 @@ QString TPitO::MonthsToText(const std::array<bool, 12>& months)
 
 bool TPitO::Load(int podatId, int nrZal)
 {
-    suspendCalc_ = true;
-    Clear();
-    NrZal = nrZal;
-    suspendCalc_ = false;
+    {
+        TSuspendCalc quiet(suspendCalc_);
+        Clear();
+        NrZal = nrZal;
+    }
     if (!LocateTaxpayer(podatId)) {
         ShowWarning(MissingTaxpayerMessage(podatId));
         return false;
@@ -143,29 +144,30 @@ bool TPitO::Load(int podatId, int nrZal)
     else if (glowny == QLatin1String("PIT-28")) joint_ = false;
     mainKind_ = glowny == QLatin1String("PIT-36") ? 36 : glowny == QLatin1String("PIT-37") ? 37 : 28;
 
-    suspendCalc_ = true;
-    id_->LoadFromRegister(pod, stPodatnik);
-    if (joint_) id_->LoadFromRegister(pod, stMalzonek);
+    {
+        TSuspendCalc quiet(suspendCalc_);
+        id_->LoadFromRegister(pod, stPodatnik);
+        if (joint_) id_->LoadFromRegister(pod, stMalzonek);
 
-    TTable* t = DM()->PitO;
-    t->ensureOpen();
-    if (t->locate({QStringLiteral("PodatId"), QStringLiteral("NrZal")}, {podatId, nrZal})) {
-        LoadBoxes(t);
-        SetLiczbaDzieci(t->asInt(QStringLiteral("P34")));
-        for (int b : kTextBoxes) teksty_[b] = t->asString(u'P' + QString::number(b));
-        for (int n = 1; n <= StalePitO::kDzieci; ++n) {
-            SetDzieckoPesel(n, t->asString(childField(n, "Pesel")));
-            TDziecko& d = Dziecko(n);
-            d.Nazwisko = t->asString(childField(n, "Nazwisko"));
-            d.Imie = t->asString(childField(n, "Imie"));
-            d.DataUr = t->asDate(childField(n, "DataUr"));
-            d.Caly[0] = t->asBool(childField(n, "5Caly"));
-            d.Miesiace[0] = MonthsFromText(t->asString(childField(n, "5")));
-            d.Caly[1] = t->asBool(childField(n, "6Caly"));
-            d.Miesiace[1] = MonthsFromText(t->asString(childField(n, "6")));
+        TTable* t = DM()->PitO;
+        t->ensureOpen();
+        if (t->locate({QStringLiteral("PodatId"), QStringLiteral("NrZal")}, {podatId, nrZal})) {
+            LoadBoxes(t);
+            SetLiczbaDzieci(t->asInt(QStringLiteral("P34")));
+            for (int b : kTextBoxes) teksty_[b] = t->asString(u'P' + QString::number(b));
+            for (int n = 1; n <= StalePitO::kDzieci; ++n) {
+                SetDzieckoPesel(n, t->asString(childField(n, "Pesel")));
+                TDziecko& d = Dziecko(n);
+                d.Nazwisko = t->asString(childField(n, "Nazwisko"));
+                d.Imie = t->asString(childField(n, "Imie"));
+                d.DataUr = t->asDate(childField(n, "DataUr"));
+                d.Caly[0] = t->asBool(childField(n, "5Caly"));
+                d.Miesiace[0] = MonthsFromText(t->asString(childField(n, "5")));
+                d.Caly[1] = t->asBool(childField(n, "6Caly"));
+                d.Miesiace[1] = MonthsFromText(t->asString(childField(n, "6")));
+            }
         }
     }
-    suspendCalc_ = false;
     Calculate();
     return true;
 }
@@ -181,14 +183,7 @@ bool TPitO::Save()
     if (joint_) id_->SaveToRegister(pod, stMalzonek);
 
     TTable* t = DM()->PitO;
-    t->ensureOpen();
-    if (t->locate({QStringLiteral("PodatId"), QStringLiteral("NrZal")}, {PodatId, NrZal})) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(QStringLiteral("PodatId"), PodatId);
-        t->setValue(QStringLiteral("NrZal"), NrZal);
-    }
+    EditOrAppendRow(t, {QStringLiteral("PodatId"), QStringLiteral("NrZal")}, {PodatId, NrZal});
     SaveBoxes(t);
     t->setValue(QStringLiteral("P34"), liczbaDzieci_);
     for (int b : kTextBoxes) t->setValue(u'P' + QString::number(b), Tekst(b));
@@ -357,14 +352,7 @@ bool TOdlRehab::Load(int podatId, const QString& rodz)
 void TOdlRehab::Save(int podatId, const QString& rodz) const
 {
     TTable* t = DM()->OdlRehab;
-    t->ensureOpen();
-    if (t->locate({QStringLiteral("PodatId"), QStringLiteral("Rodz")}, {podatId, rodz})) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(QStringLiteral("PodatId"), podatId);
-        t->setValue(QStringLiteral("Rodz"), rodz);
-    }
+    EditOrAppendRow(t, {QStringLiteral("PodatId"), QStringLiteral("Rodz")}, {podatId, rodz});
     for (int i = 0; i < kAmounts; ++i) t->setAmount(u'P' + QString::number(i + 1), P[i]);
     for (int i = 0; i < 3; ++i) t->setValue(QStringLiteral("Ed") + QString::number(i + 1), Ed[i]);
     t->post();

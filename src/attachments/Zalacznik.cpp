@@ -21,16 +21,6 @@ TIdOptions oneOsoba()
 
 void addError(int box, const QString& text) { DM()->AddError(TBlad{box, text}); }
 
-class TSuspendCalc {
-public:
-    explicit TSuspendCalc(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~TSuspendCalc() { flag_ = old_; }
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
 }  // namespace
 
 TIdLayout OsobaLayout(int nip, int nazwisko, int imie, int dataUr, int pesel)
@@ -63,11 +53,17 @@ void TZalacznik::LoadCounts(const TTable*) {}
 void TZalacznik::LoadRow(const TTable*) {}
 void TZalacznik::SaveRow(TTable*) const {}
 
+TZalacznik::TRowKey TZalacznik::rowKey() const
+{
+    if (def_.numbered) return {{kPodatId, kRodz, kNrZal}, {PodatId, Rodz(), NrZal}};
+    return {{kPodatId, kRodz}, {PodatId, Rodz()}};
+}
+
 bool TZalacznik::locateRow(TTable* t) const
 {
+    const TRowKey key = rowKey();
     t->ensureOpen();
-    if (def_.numbered) return t->locate({kPodatId, kRodz, kNrZal}, {PodatId, Rodz(), NrZal});
-    return t->locate({kPodatId, kRodz}, {PodatId, Rodz()});
+    return t->locate(key.fields, key.values);
 }
 
 bool TZalacznik::Load(int podatId, int person, int nrZal)
@@ -104,15 +100,9 @@ bool TZalacznik::Save()
         return false;
     }
     id_->SaveToRegister(DM()->Podatnik, stPodatnik, Osoba);
+    const TRowKey key = rowKey();
     TTable* t = DM()->*def_.table;
-    if (locateRow(t)) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(kPodatId, PodatId);
-        t->setValue(kRodz, Rodz());
-        if (def_.numbered) t->setValue(kNrZal, NrZal);
-    }
+    EditOrAppendRow(t, key.fields, key.values);
     SaveBoxes(t);
     SaveRow(t);
     t->post();
@@ -163,17 +153,8 @@ bool TZagranica::Load(int podatId, int person, int nrZal, int pole)
 void TZagranica::Save(int podatId, int person, int nrZal, int pole) const
 {
     TTable* t = DM()->Zagranica;
-    t->ensureOpen();
-    const QString rodz = RodzCode(person);
-    if (t->locate({kPodatId, kRodz, kNrZal, QStringLiteral("Pole")}, {podatId, rodz, nrZal, pole})) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(kPodatId, podatId);
-        t->setValue(kRodz, rodz);
-        t->setValue(kNrZal, nrZal);
-        t->setValue(QStringLiteral("Pole"), pole);
-    }
+    EditOrAppendRow(t, {kPodatId, kRodz, kNrZal, QStringLiteral("Pole")},
+                    {podatId, RodzCode(person), nrZal, pole});
     t->setAmount(QStringLiteral("Przychod"), Przychod);
     t->setAmount(QStringLiteral("Koszty"), Koszty);
     t->post();
@@ -195,15 +176,7 @@ bool TUtrata::Load(int podatId, int person)
 void TUtrata::Save(int podatId, int person) const
 {
     TTable* t = DM()->Utrata;
-    t->ensureOpen();
-    const QString rodz = RodzCode(person);
-    if (t->locate({kPodatId, kRodz}, {podatId, rodz})) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(kPodatId, podatId);
-        t->setValue(kRodz, rodz);
-    }
+    EditOrAppendRow(t, {kPodatId, kRodz}, {podatId, RodzCode(person)});
     t->setAmount(QStringLiteral("Gosp"), Gosp);
     t->setAmount(QStringLiteral("Rol"), Rol);
     t->post();

@@ -73,6 +73,12 @@ protected:
     void VerifyOsoba(TPeselCheck pesel) const;
 
 private:
+    // The key of the form's row: PodatId, Rodz (and NrZal for numbered attachments).
+    struct TRowKey {
+        QStringList fields;
+        QVariantList values;
+    };
+    TRowKey rowKey() const;
     bool locateRow(TTable* t) const;
 
     const TZalacznikDef& def_;

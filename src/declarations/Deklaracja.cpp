@@ -10,17 +10,6 @@
 
 namespace {
 
-// Calculate is run once at the end of Load, not after every box read.
-class TSuspendCalc {
-public:
-    explicit TSuspendCalc(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~TSuspendCalc() { flag_ = old_; }
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
 const QString kPodatId = QStringLiteral("PodatId");
 
 }  // namespace
@@ -59,6 +48,7 @@ bool TDeklaracja::Load(int podatId)
     }
     const TTable* pod = DM()->Podatnik;
     {
+        // Calculate runs once at the end, not after every box read.
         TSuspendCalc quiet(suspendCalc_);
         Clear();
         PodatId = podatId;
@@ -102,13 +92,7 @@ bool TDeklaracja::Save()
         pod->post();
     }
     TTable* t = DM()->*def_.table;
-    t->ensureOpen();
-    if (t->locate(kPodatId, PodatId)) {
-        t->edit();
-    } else {
-        t->append();
-        t->setValue(kPodatId, PodatId);
-    }
+    EditOrAppendRow(t, {kPodatId}, {PodatId});
     t->setValue(QLatin1String(def_.celColumns[0]), cel_[0]);
     t->setValue(QLatin1String(def_.celColumns[1]), cel_[1]);
     SaveBoxes(t);

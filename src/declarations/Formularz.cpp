@@ -9,6 +9,17 @@ namespace {
 const TFieldNote kNoNote;
 }
 
+void EditOrAppendRow(TTable* t, const QStringList& keys, const QVariantList& values)
+{
+    t->ensureOpen();
+    if (t->locate(keys, values)) {
+        t->edit();
+        return;
+    }
+    t->append();
+    for (int i = 0; i < keys.size(); ++i) t->setValue(keys[i], values[i]);
+}
+
 TFormularz::TFormularz(std::span<const TBoxDef> boxes, int formKind) : boxes_(boxes), formKind_(formKind)
 {
     int maxBox = 0;

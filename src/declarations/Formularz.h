@@ -26,6 +26,8 @@
 #include "Identyfikacja.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 #include <span>
@@ -79,6 +81,23 @@ constexpr TBoxDef FromAttachment(int n, TDruk d, quint8 flags = bfNone)
 {
     return {n, BoxKind::Attachment, nullptr, d, BoxShow::Money, flags};
 }
+
+// Holds Calculate back while a form fills many boxes at once (Load); the caller calculates
+// once afterwards. The flag gets back its earlier value, so guards may nest.
+class TSuspendCalc {
+public:
+    explicit TSuspendCalc(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~TSuspendCalc() { flag_ = old_; }
+    TSuspendCalc(const TSuspendCalc&) = delete;
+    TSuspendCalc& operator=(const TSuspendCalc&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+// Puts the row with these key values into edit mode, or appends a row that carries them.
+void EditOrAppendRow(TTable* t, const QStringList& keys, const QVariantList& values);
 
 class TFormularz {
 public:
