@@ -7,8 +7,7 @@
 
 namespace {
 
-using D = TDruk;
-constexpr quint8 S = bfSpouse;
+using namespace BoxTable;
 
 constexpr TBoxDef kBoxes[] = {
     // B. deductions from income

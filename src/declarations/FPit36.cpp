@@ -9,10 +9,7 @@
 
 namespace {
 
-using D = TDruk;
-constexpr quint8 S = bfSpouse;
-constexpr quint8 K = bfKeptApart;
-constexpr BoxShow W = BoxShow::Whole;
+using namespace BoxTable;
 
 // Every amount box of the form, in form order.
 constexpr TBoxDef kBoxes[] = {
@@ -167,10 +164,9 @@ bool flag(const TTable* t, const char* column) { return t->asBool(QLatin1String(
 
 }  // namespace
 
-TPit36::TPit36() : TDeklaracja(kBoxes, fkPit36, kDef, IdLayouts::Pit37(), idOptions())
+TPit36::TPit36()
+    : TDeklaracja(kBoxes, fkPit36, kDef, std::make_unique<TIdPit36>(IdLayouts::Pit37(), idOptions()))
 {
-    id_ = std::make_unique<TIdPit36>(IdLayouts::Pit37(), idOptions());
-    id_->setSpouseActive([this] { return IsJoint(); });
     Clear();
 }
 

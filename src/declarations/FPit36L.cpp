@@ -6,9 +6,7 @@
 
 namespace {
 
-using D = TDruk;
-constexpr quint8 K = bfKeptApart;
-constexpr BoxShow W = BoxShow::Whole;
+using namespace BoxTable;
 
 constexpr TBoxDef kBoxes[] = {
     // B. year of the earlier exemption (shown when above 0)

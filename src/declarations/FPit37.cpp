@@ -9,10 +9,7 @@
 
 namespace {
 
-using D = TDruk;
-constexpr quint8 S = bfSpouse;
-constexpr quint8 K = bfKeptApart;
-constexpr BoxShow W = BoxShow::Whole;
+using namespace BoxTable;
 
 // Every amount box of the form, in form order.
 constexpr TBoxDef kBoxes[] = {

@@ -99,6 +99,15 @@ private:
 // Puts the row with these key values into edit mode, or appends a row that carries them.
 void EditOrAppendRow(TTable* t, const QStringList& keys, const QVariantList& values);
 
+// Short names for the flags and rules in box tables: `using namespace BoxTable;` in a form's
+// source, then Typed(66, "P66", D::Filled, S | K), Derived(65, D::Always, W) ...
+namespace BoxTable {
+using D = TDruk;
+inline constexpr quint8 S = bfSpouse;
+inline constexpr quint8 K = bfKeptApart;
+inline constexpr BoxShow W = BoxShow::Whole;
+}  // namespace BoxTable
+
 class TFormularz {
 public:
     TFormularz(std::span<const TBoxDef> boxes, int formKind);
