@@ -48,23 +48,20 @@ bool contains(const int (&list)[N], int box)
     return false;
 }
 
-// The sums over the person's attachments 1..count, one scratch model at a time.
+// The sums over the person's attachments 1..count, one scratch model at a time (their
+// stored rows only: the register and its current row are left alone).
 Amount sumPitB(int podatId, int person, int skip, bool costs)
 {
-    TDM* dm = DM();
-    dm->Podatnik->ensureOpen();
-    dm->PitB->ensureOpen();
-    const TBookmarkGuard keepPodatnik(dm->Podatnik);
-    const TBookmarkGuard keepPitB(dm->PitB);
-    const int count = dm->Podatnik
-                          ->lookup({QStringLiteral("PodatId")}, {podatId},
-                                   person == stMalzonek ? QStringLiteral("PitBMal") : QStringLiteral("PitBPod"))
+    TTable* pod = DM()->Podatnik;
+    pod->ensureOpen();
+    const int count = pod->lookup({QStringLiteral("PodatId")}, {podatId},
+                                  person == stMalzonek ? QStringLiteral("PitBMal") : QStringLiteral("PitBPod"))
                           .toInt();
     Amount sum;
     TPitB scratch(false);
     for (int nr = 1; nr <= count; ++nr) {
         if (nr == skip) continue;
-        if (!scratch.Load(podatId, person, nr)) break;
+        scratch.LoadResults(podatId, person, nr);
         sum += costs ? scratch.Koszty() : scratch.Przychod();
     }
     return sum;

@@ -93,6 +93,28 @@ bool TZalacznik::Load(int podatId, int person, int nrZal)
     return true;
 }
 
+bool TZalacznik::LoadResults(int podatId, int person, int nrZal)
+{
+    bool found = false;
+    {
+        TSuspendCalc quiet(suspendCalc_);
+        Clear();
+        PodatId = podatId;
+        Osoba = person == stMalzonek ? stMalzonek : stPodatnik;
+        NrZal = def_.numbered ? nrZal : 0;
+        TTable* t = DM()->*def_.table;
+        t->ensureOpen();
+        const TBookmarkGuard keep(t);
+        found = locateRow(t);
+        if (found) {
+            LoadAmounts(t);
+            LoadRow(t);
+        }
+    }
+    Calculate();
+    return found;
+}
+
 bool TZalacznik::Save()
 {
     if (!LocateTaxpayer(PodatId)) {

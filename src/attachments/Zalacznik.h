@@ -34,6 +34,11 @@ public:
     bool Load(int podatId, int person, int nrZal = 0);
     // false (with a warning, nothing written) when the taxpayer is missing.
     bool Save();
+    // Only the person's stored row (amounts and the form's own columns), then Calculate: the
+    // results another form takes from this attachment, without the register and the
+    // identification (no messages; the table's current row is kept). For forms whose results
+    // depend on their row alone. false when there is no row; the model is then cleared.
+    bool LoadResults(int podatId, int person, int nrZal = 0);
 
     int Osoba = 0;
     int NrZal = 0;

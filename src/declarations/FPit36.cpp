@@ -2,7 +2,9 @@
 
 #include "FDM.h"
 #include "FPitD.h"
+#include "FPitM.h"
 #include "FPitO.h"
+#include "FPitZ.h"
 #include "NumWeryf.h"
 #include "StalePit36.h"
 #include "ZrodlaDeklaracji.h"
@@ -378,26 +380,19 @@ void TPit36::LoadCounts(const TTable* t)
 
 void TPit36::loadBusinessRow(int side)
 {
-    namespace Z = ZrodlaDeklaracji;
     const int* b = kBusiness[side];
     const int k = StalePit36::kWierszGospodarczy;
     const Amount fi = fIncome_[side][k], fc = fCosts_[side][k];
     for (int i = 0; i < 5; ++i) set(b[i], Amount());
     if (pitZ_[side]) {
-        const Z::TPitZRow z = Z::ReadPitZ(PodatId, side);
-        if (z.found) {
-            set(b[0], z.p33);
-            set(b[1], z.p34);
-            set(b[2], z.p35);
-            set(b[3], z.p36);
-            // The taxpayer without part C falls back on part B.
-            if (side == stPodatnik && z.p33.isZero() && z.p34.isZero()) {
-                set(b[0], z.p19);
-                set(b[1], z.p20);
-                set(b[2], z.p21);
-                set(b[3], z.p22);
-                set(b[4], z.p23);
-            }
+        // The taxpayer without part C falls back on part B.
+        TPitZ::TWiersz z;
+        if (TPitZ::ReadWiersz(PodatId, side, side == stPodatnik, &z)) {
+            set(b[0], z.Przychod);
+            set(b[1], z.Koszty);
+            set(b[2], z.Dochod);
+            set(b[3], z.Strata);
+            set(b[4], z.Zwolniony);
         }
         if (pitZG_[side] > 0) {
             set(b[0], GetPole(b[0]) + fi);
@@ -409,8 +404,8 @@ void TPit36::loadBusinessRow(int side)
         set(b[0], fi);
         set(b[1], fc);
         if (pitB_[side] > 0) {
-            set(b[0], fi + Z::SumPitBRevenue(PodatId, side, pitB_[side]));
-            set(b[1], fc + Z::SumPitBCosts(PodatId, side, pitB_[side]));
+            set(b[0], fi + DM()->SumPitBIncome(PodatId, side, 0));
+            set(b[1], fc + DM()->SumPitBCosts(PodatId, side, 0));
         }
     }
 }
@@ -435,17 +430,20 @@ void TPit36::LoadAttachments()
     }
     // Lost deductions.
     for (int s = 0; s < 2; ++s) {
-        const Z::TUtrata u = s == stPodatnik || IsJoint() ? Z::ReadUtrata(PodatId, s) : Z::TUtrata{};
-        utrata_[s][0] = u.gosp;
-        utrata_[s][1] = u.rol;
+        TUtrata u;
+        if (s == stPodatnik || IsJoint()) u.Load(PodatId, s);
+        utrata_[s][0] = u.Gosp;
+        utrata_[s][1] = u.Rol;
     }
     loadBusinessRow(stPodatnik);
     loadBusinessRow(stMalzonek);
     // Minor children.
     for (int s = 0; s < 2; ++s) {
-        const Z::TPitMSumy m = pitM_[s] ? Z::ReadPitM(PodatId, s) : Z::TPitMSumy{};
-        set(s == stPodatnik ? 131 : 132, m.income);
-        set(s == stPodatnik ? 133 : 134, m.advance);
+        // The parent's part of the children's income (box 30) and of the advance (box 31).
+        TPitM m;
+        if (pitM_[s]) m.LoadResults(PodatId, s);
+        set(s == stPodatnik ? 131 : 132, m.GetPole(30));
+        set(s == stPodatnik ? 133 : 134, m.GetPole(31));
     }
     // PIT/O (attachment 1): deductions from income and from tax; the spouse's only when joint.
     setSource(145, Amount());

@@ -1,6 +1,7 @@
 #include "FPit36L.h"
 
 #include "FDM.h"
+#include "FPitZ.h"
 #include "StalePit36L.h"
 #include "ZrodlaDeklaracji.h"
 
@@ -158,19 +159,20 @@ void TPit36L::LoadAttachments()
     }
     pitBRevenue_ = pitBCosts_ = Amount();
     if (HasPitZ()) {
-        const Z::TPitZRow z = Z::ReadPitZ(PodatId, stPodatnik);
-        set(24, z.p33 + foreignIncome_);
-        set(25, z.p34 + foreignCosts_);
-        set(26, z.p35 + PositivePart(foreignIncome_, foreignCosts_));
-        set(27, z.p36 + PositivePart(foreignCosts_, foreignIncome_));
+        TPitZ::TWiersz z;
+        TPitZ::ReadWiersz(PodatId, stPodatnik, false, &z);
+        set(24, z.Przychod + foreignIncome_);
+        set(25, z.Koszty + foreignCosts_);
+        set(26, z.Dochod + PositivePart(foreignIncome_, foreignCosts_));
+        set(27, z.Strata + PositivePart(foreignCosts_, foreignIncome_));
     } else if (HasPitB()) {
-        const int n = int(GetPole(111).wholeZloty());
-        pitBRevenue_ = Z::SumPitBRevenue(PodatId, stPodatnik, n);
-        pitBCosts_ = Z::SumPitBCosts(PodatId, stPodatnik, n);
+        pitBRevenue_ = DM()->SumPitBIncome(PodatId, stPodatnik, 0);
+        pitBCosts_ = DM()->SumPitBCosts(PodatId, stPodatnik, 0);
     }
-    const Z::TUtrata u = Z::ReadUtrata(PodatId, stPodatnik);
-    utrataGosp_ = u.gosp;
-    utrataRol_ = u.rol;
+    TUtrata u;
+    u.Load(PodatId, stPodatnik);
+    utrataGosp_ = u.Gosp;
+    utrataRol_ = u.Rol;
 }
 
 void TPit36L::LoadRow(const TTable* t)
