@@ -1,15 +1,9 @@
 // Data module: opening every table, adding taxpayers one committed row at a time,
 // finding a taxpayer by surname prefix.
 
-#include "FDM.h"
-#include "Install.h"
-#include "Messages.h"
-#include "TestEnv.h"
+#include "BenchEnv.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -33,13 +27,10 @@ void fill(TDM& dm, int n)
 
 void BM_OpenTables(benchmark::State& state)
 {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm(false);
+    TBenchFolder f;
     for (auto _ : state) {
-        dm.CloseDatabase();
-        benchmark::DoNotOptimize(dm.OpenTables(data.path()));
+        f.dm.CloseDatabase();
+        benchmark::DoNotOptimize(f.dm.OpenTables(f.data.path()));
     }
 }
 BENCHMARK(BM_OpenTables)->Unit(benchmark::kMillisecond);
@@ -48,29 +39,21 @@ void BM_Add10000TaxpayersOneCommitEach(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        TempSettings settings;
-        TempDataFolder data;
-        RecordingSink sink;
-        TDM dm(false);
-        dm.OpenTables(data.path());
+        TBenchFolder f;
         state.ResumeTiming();
-        fill(dm, 10000);
+        fill(f.dm, 10000);
     }
 }
 BENCHMARK(BM_Add10000TaxpayersOneCommitEach)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FindBySurnamePrefixAmong10000(benchmark::State& state)
 {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm(false);
-    dm.OpenTables(data.path());
-    fill(dm, 10000);
+    TBenchFolder f;
+    fill(f.dm, 10000);
     int i = 0;
     for (auto _ : state) {
         const QString prefix = surname(i++ % 10000).left(6).toLower();
-        benchmark::DoNotOptimize(dm.Podatnik->locate(QStringLiteral("Nazwisko"), prefix,
+        benchmark::DoNotOptimize(f.dm.Podatnik->locate(QStringLiteral("Nazwisko"), prefix,
                                                      TTable::CaseInsensitive | TTable::PartialKey));
     }
 }
@@ -78,11 +61,4 @@ BENCHMARK(BM_FindBySurnamePrefixAmong10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QGuiApplication>(argc, argv); }

@@ -1,30 +1,22 @@
 // Overprint: the three PIT-37 pages as PDF jobs (the correction and margin look-ups of
 // every box included), and the look-ups alone.
 
+#include "BenchEnv.h"
 #include "FPit37.h"
 #include "FPit37Druk.h"
 #include "FPrn.h"
-#include "Messages.h"
-#include "TestEnv.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 namespace {
 
-struct Fixture {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm{false};
+struct Fixture : TBenchFolder {
     TPit37 pit;
     QTemporaryDir out;
 
     Fixture()
     {
-        dm.OpenTables(data.path());
         dm.Podatnik->append();
         const QVariantMap cols{{QStringLiteral("Nazwisko"), QStringLiteral("Kowalski")},
                                {QStringLiteral("Imie"), QStringLiteral("Jan")},
@@ -68,12 +60,4 @@ BENCHMARK(BM_CorrectionLookupsOfEveryPit37Entry)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QGuiApplication>(argc, argv); }

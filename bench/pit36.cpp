@@ -1,14 +1,10 @@
 // PIT-36 model: Load (register, attachments, the row) and Calculate of a return with three
 // PIT/B, two PIT/ZG, PIT/Z, PIT/M, PIT/O and PIT/D attached; Calculate alone.
 
-#include "FDM.h"
+#include "BenchEnv.h"
 #include "FPit36.h"
-#include "Messages.h"
-#include "TestEnv.h"
 
 #include <QGuiApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -64,12 +60,8 @@ int addReturn(TDM& dm)
 
 void BM_Pit36LoadWithAttachments(benchmark::State& state)
 {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm(false);
-    dm.OpenTables(data.path());
-    const int id = addReturn(dm);
+    TBenchFolder f;
+    const int id = addReturn(f.dm);
     TPit36 m;
     for (auto _ : state) {
         m.Load(id);
@@ -80,12 +72,8 @@ BENCHMARK(BM_Pit36LoadWithAttachments)->Unit(benchmark::kMillisecond);
 
 void BM_Pit36Calculate(benchmark::State& state)
 {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm(false);
-    dm.OpenTables(data.path());
-    const int id = addReturn(dm);
+    TBenchFolder f;
+    const int id = addReturn(f.dm);
     TPit36 m;
     m.Load(id);
     for (auto _ : state) {
@@ -97,11 +85,4 @@ BENCHMARK(BM_Pit36Calculate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QGuiApplication>(argc, argv); }

@@ -1,15 +1,11 @@
 // PIT-37 model: one Calculate of a full return, and Load + Calculate + Verify of returns
 // from a data folder of 10 000 taxpayers (a third joint, some with PIT/O and PIT/D).
 
-#include "FDM.h"
+#include "BenchEnv.h"
 #include "FPit37.h"
-#include "Messages.h"
-#include "TestEnv.h"
 
 #include <QGuiApplication>
 #include <QSqlQuery>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -99,19 +95,13 @@ void fill(TDM& dm)
     pd.commit();
 }
 
-class Folder {
-public:
-    Folder() : dm(false)
+struct Folder : TBenchFolder {
+    Folder()
     {
-        dm.OpenTables(data.path());
         fill(dm);
         dm.CloseDatabase();
         dm.OpenTables(data.path());
     }
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm;
 };
 
 void BM_Pit37LoadCalculateVerify(benchmark::State& state)
@@ -149,11 +139,4 @@ BENCHMARK(BM_Pit37AllReturnsOfTheFolder)->Unit(benchmark::kMillisecond)->Iterati
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QGuiApplication>(argc, argv); }

@@ -1,30 +1,21 @@
 // Complete PIT-37 printout: building and filling the three pages from a loaded model, and
 // writing them as one PDF job.
 
-#include "FDM.h"
+#include "BenchEnv.h"
 #include "FPit37.h"
 #include "FPit37Prev.h"
-#include "Messages.h"
-#include "TestEnv.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 namespace {
 
 // A joint return with the income rows of both columns filled.
-struct Fixture {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm{false};
+struct Fixture : TBenchFolder {
     TPit37 m;
 
     Fixture()
     {
-        dm.OpenTables(data.path());
         TTable* t = dm.Podatnik;
         t->append();
         t->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Kowalska"));
@@ -61,11 +52,4 @@ BENCHMARK(BM_Pit37CompletePrintoutToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QApplication>(argc, argv); }

@@ -1,11 +1,9 @@
 // The register with 10 000 taxpayers: from start (data module opened, main window built)
 // to the main window shown, and one keystroke of the surname search.
 
-#include "FDM.h"
+#include "BenchEnv.h"
 #include "FMain.h"
-#include "Messages.h"
 #include "PolishText.h"
-#include "TestEnv.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,18 +12,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <benchmark/benchmark.h>
-
 namespace {
 
 constexpr int kTaxpayers = 10000;
 
 // A data folder holding kTaxpayers taxpayers, made once.
-struct Register {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink messages;
-
+struct Register : TBenchFiles {
     Register()
     {
         const QStringList surnames{
@@ -117,12 +109,4 @@ BENCHMARK(SurnameSearchKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QApplication>(argc, argv); }

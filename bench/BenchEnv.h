@@ -1,0 +1,36 @@
+#pragma once
+// What the benchmark programs share: temporary settings and a freshly installed data folder
+// (with the data module open on it), and a main() that starts Qt offscreen first.
+
+#include "FDM.h"
+#include "Messages.h"
+#include "TestEnv.h"
+
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+// Settings and an installed data folder in temporary folders; message boxes are recorded.
+struct TBenchFiles {
+    TempSettings settings;
+    TempDataFolder data;
+    RecordingSink sink;
+};
+
+// The same with a data module open on the folder.
+struct TBenchFolder : TBenchFiles {
+    TDM dm{false};
+    TBenchFolder() { dm.OpenTables(data.path()); }
+};
+
+// The body of main(): App is QGuiApplication, or QApplication where windows are built.
+template <class App>
+int RunBenchmarks(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
