@@ -259,6 +259,28 @@ TEST_F(MainForm, EnterAndDoubleClickEditTheCurrentRow)
     EXPECT_EQ(form->NotesPane()->toPlainText(), QStringLiteral("Zadzwonić w marcu"));
 }
 
+TEST_F(MainForm, HintsBreakIntoTwoLinesAtTheFirstSlash)
+{
+    struct Hint { const char* command; const char* text; };
+    const Hint hints[] = {
+        {"Dodaj", "Wprowadzenie\nnowego podatnika"},
+        {"Popraw", "Poprawa danych\npodatnika"},
+        {"Usun", "Usunięcie podatnika"},
+        {"Przelew", "Wydruk polecenia\nprzelewu/wpłaty"},   // the second line keeps its slash
+        {"Notatki", "Edycja notatek dla\naktualnego podatnika"},
+        {"Kopiuj", "Utwórz kopię\naktualnego podatnika"},
+        {"EdycjaPITGl", "Wprowadzanie danych\ndo formularza"},
+        {"EdycjaNIP3Mal", "Wprowadzanie danych\ndo formularza"},
+    };
+    for (const Hint& h : hints) {
+        const QString name = QString::fromLatin1(h.command);
+        EXPECT_EQ(form->command(name)->toolTip(), QString::fromUtf8(h.text)) << h.command;
+    }
+    EXPECT_EQ(form->findChild<QAbstractButton*>(QStringLiteral("PrzelewBtn"))->toolTip(),
+              QStringLiteral("Wydruk polecenia\nprzelewu/wpłaty"));
+    EXPECT_EQ(form->FormButton(tfPitB, 0)->toolTip(), QStringLiteral("Wprowadzanie danych\ndo formularza"));
+}
+
 TEST_F(MainForm, MenusInTheirOrder)
 {
     QStringList titles;

@@ -370,3 +370,27 @@ TEST_F(PodatnikFrm, BirthDateFromPesel)
     f->AdresBtn->click();
     EXPECT_EQ(f->M.Ulica->text(), QStringLiteral("Długa"));
 }
+
+TEST_F(PodatnikFrm, ClickingIntoAMaskedBoxTypesFromWhereTheTextEnds)
+{
+    auto f = open(true);
+    QApplication::setActiveWindow(f.get());
+    struct Case { QLineEdit* box; const char* first; const char* second; const char* shown; };
+    const Case cases[] = {
+        {f->P.NIP, "123", "4563218", "123-456-32-18"},
+        {f->P.Pesel, "4405", "1401359", "44051401359"},
+        {f->P.DataUr, "1405", "1944", "14-05-1944"},
+        {f->P.Konto, "6110", "9010140000071219812874", "61 1090 1014 0000 0712 1981 2874"},
+        {f->M.Pesel, "8004", "0112340", "80040112340"},
+    };
+    for (const Case& c : cases) {
+        f->Pages->setCurrentIndex(c.box->objectName().startsWith(u'M') ? 1 : 0);
+        const QPoint middle(c.box->width() / 2, c.box->height() / 2);
+        QTest::mouseClick(c.box, Qt::LeftButton, {}, middle);
+        QTest::keyClicks(c.box, QString::fromLatin1(c.first));
+        // Clicking past what was typed carries on after it.
+        QTest::mouseClick(c.box, Qt::LeftButton, {}, QPoint(c.box->width() - 4, middle.y()));
+        QTest::keyClicks(c.box, QString::fromLatin1(c.second));
+        EXPECT_EQ(c.box->displayText(), QString::fromLatin1(c.shown)) << c.box->objectName().toStdString();
+    }
+}

@@ -213,3 +213,17 @@ TEST_F(Dialogs, AboutBoxShowsTheProductLine)
     EXPECT_EQ(box.windowTitle(), QStringLiteral("O programie..."));
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("PIT-36,37/2008\n"));
 }
+
+TEST_F(Dialogs, AccountingOfficeNipTakesTypingAtOnce)
+{
+    TBiuroFrm f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.NIP->setFocus();
+    QTest::keyClicks(f.NIP, QStringLiteral("123-456-32-18"));
+    EXPECT_EQ(f.NIP->text(), QStringLiteral("123-456-32-18"));
+    // A click into the middle of the empty box starts at its left edge.
+    QTest::mouseClick(f.RepNIP, Qt::LeftButton, {}, QPoint(f.RepNIP->width() / 2, f.RepNIP->height() / 2));
+    QTest::keyClicks(f.RepNIP, QStringLiteral("5260250995"));
+    EXPECT_EQ(f.RepNIP->text(), QStringLiteral("5260250995"));
+}

@@ -32,6 +32,7 @@ QLineEdit* nipBox(const char* name)
     auto* e = new QLineEdit;
     e->setObjectName(QString::fromLatin1(name));
     e->setInputMask(QStringLiteral("#############;_"));
+    KeepCaretInTypedPart(e);
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("9999999999999")) + 20);
     return e;
 }

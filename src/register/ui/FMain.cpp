@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "About.h"
+#include "EditHelpers.h"
 #include "Edytor.h"
 #include "FBiuroFrm.h"
 #include "FDM.h"
@@ -37,9 +38,6 @@
 namespace {
 
 const char* kRuleProperty = "zorvikRule";
-
-// Two-line hints are written with a slash between the lines.
-QString hint(const QString& text) { return QString(text).replace(u'/', u'\n'); }
 
 // A button that shows and runs an action; the button keeps its own text when `text` is given.
 void bindButton(QAbstractButton* b, QAction* a, const QString& text = QString())
@@ -191,7 +189,7 @@ QAction* TMainForm::makeCommand(const QString& name, const QString& text, const 
 {
     auto* a = new QAction(text, this);
     a->setObjectName(name);
-    if (!hintText.isEmpty()) a->setToolTip(hint(hintText));
+    if (!hintText.isEmpty()) a->setToolTip(HintText(hintText));
     a->setProperty(kRuleProperty, true);
     a->setEnabled(false);
     connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
@@ -427,6 +425,7 @@ QWidget* TMainForm::buildSearchBar()
     nip_ = new QLineEdit;
     nip_->setObjectName(QStringLiteral("SzukajNIP"));
     nip_->setInputMask(QStringLiteral("999-999-99-99;_"));
+    KeepCaretInTypedPart(nip_);
     nip_->setFixedWidth(nip_->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99-99")) + 20);
     l2->setBuddy(nip_);
     auto* clear2 = new QToolButton;

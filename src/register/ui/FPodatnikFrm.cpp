@@ -50,6 +50,7 @@ QLineEdit* masked(const QString& name, const QString& mask, const QString& sampl
     auto* e = new QLineEdit;
     e->setObjectName(name);
     e->setInputMask(mask);
+    KeepCaretInTypedPart(e);
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(sample) + 16);
     return e;
 }
