@@ -394,3 +394,32 @@ TEST_F(PodatnikFrm, ClickingIntoAMaskedBoxTypesFromWhereTheTextEnds)
         EXPECT_EQ(c.box->displayText(), QString::fromLatin1(c.shown)) << c.box->objectName().toStdString();
     }
 }
+
+TEST_F(PodatnikFrm, ABirthDateThatIsNoDateIsNotSavedAsEmpty)
+{
+    const int id = addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"), {{QStringLiteral("DataUr"), QDate(1970, 3, 1)}});
+    struct Case { bool spouse; const char* typed; const char* warning; };
+    const Case cases[] = {
+        {false, "31-02-1980", "Nieprawidłowa data urodzenia podatnika."},   // no such day
+        {false, "12-05-19", "Nieprawidłowa data urodzenia podatnika."},     // year cut short
+        {true, "00-00-0000", "Nieprawidłowa data urodzenia małżonka."},
+    };
+    for (const Case& c : cases) {
+        messages->clear();
+        auto f = open(false);
+        QLineEdit* box = c.spouse ? f->M.DataUr : f->P.DataUr;
+        box->setText(QString::fromLatin1(c.typed));
+        EXPECT_FALSE(f->Save()) << c.typed;
+        EXPECT_EQ(messages->texts(), QStringList{QString::fromUtf8(c.warning)}) << c.typed;
+        EXPECT_EQ(f->Pages->currentIndex(), c.spouse ? 1 : 0);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed).remove(u'_')) << "what was typed stays";
+        EXPECT_EQ(row(id)->asDate(QStringLiteral("DataUr")), QDate(1970, 3, 1));
+    }
+    // An empty box and a whole date save.
+    auto f = open(false);
+    f->P.DataUr->clear();
+    f->M.DataUr->setText(QStringLiteral("29-02-1976"));
+    ASSERT_TRUE(f->Save());
+    EXPECT_TRUE(row(id)->isNull(QStringLiteral("DataUr")));
+    EXPECT_EQ(row(id)->asDate(QStringLiteral("MDataUr")), QDate(1976, 2, 29));
+}

@@ -535,6 +535,15 @@ bool TPodatnikFrm::Save()
         ShowWarning(missing);
         return false;
     }
+    // A date typed only in part, or a day its month lacks, would be stored as no date at all.
+    for (Person* b : {&P, &M}) {
+        if (IsBlankNumber(b->DataUr->text()) || QDate::fromString(b->DataUr->text(), kDateFormat).isValid()) continue;
+        Pages->setCurrentIndex(b == &P ? 0 : 1);
+        b->DataUr->setFocus();
+        ShowWarning(b == &P ? QStringLiteral("Nieprawidłowa data urodzenia podatnika.")
+                            : QStringLiteral("Nieprawidłowa data urodzenia małżonka."));
+        return false;
+    }
     try {
         WritePodatnik(DM()->Podatnik, d, isNew_);
     } catch (const DbError& e) {
