@@ -14,6 +14,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
@@ -23,6 +25,28 @@
 #include <QTextList>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// Lines of text aligned to one side, drawn rather than taken from a font: not every font
+// has arrow glyphs.
+QIcon alignmentIcon(Qt::Alignment side)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    const int lengths[] = {12, 8, 12, 6};
+    for (int i = 0; i < 4; ++i) {
+        const int len = lengths[i];
+        const int x = side == Qt::AlignLeft ? 2 : side == Qt::AlignRight ? 14 - len : 8 - len / 2;
+        const int y = 3 + i * 3;
+        p.drawLine(x, y, x + len, y);
+    }
+    return QIcon(pm);
+}
+
+}  // namespace
 
 TEditorFrm::TEditorFrm(QWidget* parent) : QDialog(parent)
 {
@@ -72,9 +96,9 @@ TEditorFrm::TEditorFrm(QWidget* parent) : QDialog(parent)
     Pogrubienie->setIconText(QStringLiteral("B"));
     Kursywa->setIconText(QStringLiteral("I"));
     Podkreslenie->setIconText(QStringLiteral("U"));
-    DoLewej->setIconText(QStringLiteral("⯇"));
-    Srodek->setIconText(QStringLiteral("≡"));
-    DoPrawej->setIconText(QStringLiteral("⯈"));
+    DoLewej->setIcon(alignmentIcon(Qt::AlignLeft));
+    Srodek->setIcon(alignmentIcon(Qt::AlignHCenter));
+    DoPrawej->setIcon(alignmentIcon(Qt::AlignRight));
     Wypunktowanie->setIconText(QStringLiteral("•"));
 
     connect(Zapisz, &QAction::triggered, this, &TEditorFrm::Save);
