@@ -107,7 +107,8 @@ TBiuroFrm::TBiuroFrm(QWidget* parent) : QDialog(parent)
         "Dane tutaj zawarte mogą być w łatwy sposób wykorzystane w formularzach, w których wymagane jest podanie\r\n"
         "informacji dotyczących:\r\n- podmiotu prowadzącego dokumentację rachunkową składającego,\r\n"
         "- adresu miejsca przechowywania dokumentacji rachunkowej,\r\n- osoby reprezentującej składającego. "));
-    text->setWordWrap(true);
+    // The text brings its own line breaks.
+    text->setWordWrap(false);
     iv->addWidget(text);
 
     QHBoxLayout* buttons = SaveCancelRow(this, &Zapisz, &Anuluj);
