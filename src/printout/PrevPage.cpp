@@ -20,29 +20,9 @@ QFont fontOf(double size, bool bold)
 
 }  // namespace
 
-// ---- Label -----------------------------------------------------------------------------------
+// ---- Text cell -------------------------------------------------------------------------------
 
 TQRTextCell::TQRTextCell(QObject* parent) : TQRCustomPit(parent) {}
-
-QStringList TQRTextCell::WrapText(const QString& text, const QFontMetrics& fm, int width)
-{
-    QStringList lines;
-    // An explicit line break always starts a new line.
-    for (const QString& para : text.split(u'\n')) {
-        QString line;
-        for (const QString& word : para.split(u' ', Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (line.isEmpty() || fm.horizontalAdvance(candidate) <= width) {
-                line = candidate;
-            } else {
-                lines << line;
-                line = word;
-            }
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 void TQRTextCell::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) const
 {
@@ -65,7 +45,7 @@ void TQRTextCell::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) co
     const QFontMetrics fm = metricsOn(c, f);
     // Text keeps a small distance from the frame.
     const int pad = c.toPixels(framed_ || color_.isValid() ? 0.8 : 0.0);
-    const QStringList lines = WrapText(text_, fm, e.width() - 2 * pad);
+    const QStringList lines = WrapWords(text_, fm, e.width() - 2 * pad);
     const int lineH = fm.height();
     const int total = lineH * int(lines.size());
     int y = e.top + pad / 2;

@@ -33,8 +33,6 @@ public:
     // Background; an invalid colour leaves the page as it is.
     QColor Color() const { return color_; }
     void setColor(const QColor& c) { assign(color_, c); }
-    // The lines the text is broken into for the given width in pixels.
-    static QStringList WrapText(const QString& text, const QFontMetrics& fm, int width);
 
 protected:
     void build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) const override;

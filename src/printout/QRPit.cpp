@@ -24,6 +24,25 @@ int TQRCanvas::penPixels(int width) const
 
 int CentreInCell(int a, int b, int charWidth) { return std::max(0, a + (b - a - charWidth) / 2); }
 
+QStringList WrapWords(const QString& text, const QFontMetrics& fm, int width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 namespace {
 
 QFontMetrics metrics(const TQRCanvas& c, const QFont& f) { return QFontMetrics(f, c.device); }
@@ -482,23 +501,7 @@ TQRLabel::TQRLabel(QObject* parent) : TQRCustomPit(parent) { setBrush(Qt::NoBrus
 QStringList TQRLabel::lines(const TQRCanvas& c) const
 {
     if (!wordWrap_) return {caption_};
-    const QFontMetrics fm = metrics(c, Font());
-    const int width = edges(c).width();
-    QStringList out;
-    for (const QString& paragraph : caption_.split(u'\n')) {
-        QString line;
-        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
-                out << line;
-                line = word;
-            } else {
-                line = candidate;
-            }
-        }
-        out << line;
-    }
-    return out;
+    return WrapWords(caption_, metrics(c, Font()), edges(c).width());
 }
 
 void TQRLabel::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) const

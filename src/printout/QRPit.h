@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QFontMetrics;
 class QPainter;
 class QPaintDevice;
 
@@ -62,6 +63,10 @@ struct TQREdges {
 
 // A character c in the cell [a, b] starts at max(0, a + (b - a - width(c)) div 2).
 int CentreInCell(int a, int b, int charWidth);
+
+// Text broken into lines at word boundaries to fit the width in pixels; an explicit line
+// break always starts a new line, and a word wider than the width keeps a line of its own.
+QStringList WrapWords(const QString& text, const QFontMetrics& fm, int width);
 
 // Base of every report component: position and size in millimetres, a pen, a brush
 // and a font (default "Arial" 11, black), height 5 mm. Setting a property to another
