@@ -73,61 +73,48 @@ double addIncomeTable(TPrevItems& t, double y, const char* heading, int shift)
 TPrevItems makeItems()
 {
     TPrevItems t;
-    t.push_back(PHead(6, 0, 190, 5, "C. DOCHODY (STRATY) PODATNIKA I MAŁŻONKA UZYSKANE ZA POŚREDNICTWEM PŁATNIKA"));
-    double y = addIncomeTable(t, 5, "C.1. DOCHODY (STRATY) PODATNIKA", 0);
+    double y = SectionHead(t, 0, "C. DOCHODY (STRATY) PODATNIKA I MAŁŻONKA UZYSKANE ZA POŚREDNICTWEM PŁATNIKA");
+    y = addIncomeTable(t, y, "C.1. DOCHODY (STRATY) PODATNIKA", 0);
     y = addIncomeTable(t, y + 1, "C.2. DOCHODY (STRATY) MAŁŻONKA", kSpouseShift);
 
-    y += 1;
-    t.push_back(PHead(6, y, 190, 5, "D. ODLICZENIA OD DOCHODU"));
-    y += 5;
-    TwoColumnHead(t, y, 5.5);
-    y += 5.5;
-    TwoColumns(t, y, 8.5,
-               "Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy, "
-               "nieprzekraczające kwoty z poz. 64 (podatnik) i poz. 91 (małżonek)",
-               93, 94);
-    y += 8.5;
-    TwoColumns(t, y, 8.5,
-               "w tym: składki zapłacone w innym państwie, o których mowa w art. 26 ust. 1 pkt 2a ustawy", 95, 96);
-    y += 8.5;
-    TwoColumns(t, y, 8.5,
-               "Dochód po odliczeniu składek: podatnika (od kwoty z poz. 64 odjąć kwotę z poz. 93), "
-               "małżonka (od kwoty z poz. 91 odjąć kwotę z poz. 94)",
-               97, 98);
-    y += 8.5;
-    TwoColumns(t, y, 8.5,
-               "Odliczenia od dochodu wykazane w części B załącznika PIT/O, nieprzekraczające kwoty z poz. 97 "
-               "(podatnik) i poz. 98 (małżonek)",
-               99, 100);
-    y += 8.5;
-    OneColumn(t, y, 8,
-              "Ulga odsetkowa, o której mowa w przepisach ustawy, wykazana w części B.1 załącznika PIT/D, "
-              "nieprzekraczająca sumy kwot z poz. 97 i 98 pomniejszonej o sumę kwot z poz. 99 i 100",
-              101);
-    y += 8;
-    OneColumn(t, y, 8, "Wydatki mieszkaniowe wykazane w części B.3 załącznika PIT/D", 102);
-    y += 8;
-    OneColumn(t, y, 8, "w tym: kwota odliczana od dochodu w zeznaniu", 103);
-    y += 8;
-    OneColumn(t, y, 8, "kwota do odliczenia w latach następnych (od kwoty z poz. 102 odjąć kwotę z poz. 103)", 104);
-    y += 8;
+    y = SectionHead(t, y + 1, "D. ODLICZENIA OD DOCHODU");
+    y = TwoColumnHead(t, y, 5.5);
+    y = AmountRows(
+        t, y,
+        {{8.5,
+          "Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy, "
+          "nieprzekraczające kwoty z poz. 64 (podatnik) i poz. 91 (małżonek)",
+          93, 94},
+         {8.5, "w tym: składki zapłacone w innym państwie, o których mowa w art. 26 ust. 1 pkt 2a ustawy", 95, 96},
+         {8.5,
+          "Dochód po odliczeniu składek: podatnika (od kwoty z poz. 64 odjąć kwotę z poz. 93), "
+          "małżonka (od kwoty z poz. 91 odjąć kwotę z poz. 94)",
+          97, 98},
+         {8.5,
+          "Odliczenia od dochodu wykazane w części B załącznika PIT/O, nieprzekraczające kwoty z poz. 97 "
+          "(podatnik) i poz. 98 (małżonek)",
+          99, 100},
+         {8,
+          "Ulga odsetkowa, o której mowa w przepisach ustawy, wykazana w części B.1 załącznika PIT/D, "
+          "nieprzekraczająca sumy kwot z poz. 97 i 98 pomniejszonej o sumę kwot z poz. 99 i 100",
+          101},
+         {8, "Wydatki mieszkaniowe wykazane w części B.3 załącznika PIT/D", 102},
+         {8, "w tym: kwota odliczana od dochodu w zeznaniu", 103},
+         {8, "kwota do odliczenia w latach następnych (od kwoty z poz. 102 odjąć kwotę z poz. 103)", 104}});
 
-    t.push_back(PHead(6, y, 190, 5, "E. OBLICZENIE PODATKU"));
-    y += 5;
-    OneColumn(t, y, 8,
-              "Dochód po odliczeniach (od sumy kwot z poz. 97 i 98 odjąć sumę kwot z poz. 99, 100, 101 i 103)", 105);
-    y += 8;
-    OneColumn(t, y, 8.5,
-              "Podstawa obliczenia podatku: kwota z poz. 105, a w przypadku zaznaczenia w poz. 6 kwadratu nr 2, 3 "
-              "lub 4 – 1/2 kwoty z poz. 105 (po zaokrągleniu do pełnych złotych)",
-              106);
-    y += 8.5;
-    OneColumn(t, y, 8.5,
-              "Podatek od podstawy obliczenia, obliczony zgodnie z art. 27 ust. 1 ustawy; w przypadku zaznaczenia "
-              "w poz. 6 kwadratu nr 2, 3 lub 4 – dwukrotność tego podatku",
-              107);
-    y += 8.5;
-    OneColumn(t, y, 8, "Kwoty zwiększające podatek (doliczenia do podatku)", 108);
+    y = SectionHead(t, y, "E. OBLICZENIE PODATKU");
+    AmountRows(t, y,
+               {{8, "Dochód po odliczeniach (od sumy kwot z poz. 97 i 98 odjąć sumę kwot z poz. 99, 100, 101 i 103)",
+                 105},
+                {8.5,
+                 "Podstawa obliczenia podatku: kwota z poz. 105, a w przypadku zaznaczenia w poz. 6 kwadratu nr 2, 3 "
+                 "lub 4 – 1/2 kwoty z poz. 105 (po zaokrągleniu do pełnych złotych)",
+                 106},
+                {8.5,
+                 "Podatek od podstawy obliczenia, obliczony zgodnie z art. 27 ust. 1 ustawy; w przypadku zaznaczenia "
+                 "w poz. 6 kwadratu nr 2, 3 lub 4 – dwukrotność tego podatku",
+                 107},
+                {8, "Kwoty zwiększające podatek (doliczenia do podatku)", 108}});
     t.push_back(Pit37Footer(2));
     return t;
 }

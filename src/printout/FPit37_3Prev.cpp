@@ -14,54 +14,40 @@ QString cap(const char* s) { return QString::fromUtf8(s); }
 TPrevItems makeItems()
 {
     TPrevItems t;
-    double y = 0;
-    OneColumn(t, y, 8, "Podatek po doliczeniach (suma kwot z poz. 107 i 108)", 109);
-    y += 8.5;
+    double y = OneColumn(t, 0, 8, "Podatek po doliczeniach (suma kwot z poz. 107 i 108)", 109) + 0.5;
 
-    t.push_back(PHead(6, y, 190, 5, "F. ODLICZENIA OD PODATKU"));
-    y += 5;
-    TwoColumnHead(t, y, 5.5);
-    y += 5.5;
-    TwoColumns(t, y, 8.5,
-               "Składki na ubezpieczenie zdrowotne, o których mowa w art. 27b ustawy, w wysokości nieprzekraczającej "
-               "kwoty z poz. 109",
-               110, 111);
-    y += 8.5;
-    TwoColumns(t, y, 8.5, "w tym: składki zapłacone w innym państwie, o których mowa w art. 27b ust. 1 pkt 2 ustawy",
-               112, 113);
-    y += 8.5;
-    TwoColumns(t, y, 8.5, "Odliczenia od podatku wykazane w części C załącznika PIT/O", 114, 115);
-    y += 8.5;
-    OneColumn(t, y, 8, "Podatek po odliczeniach (od kwoty z poz. 109 odjąć sumę kwot z poz. 110 do 115)", 116);
-    y += 8;
-    OneColumn(t, y, 8, "Ulgi mieszkaniowe wykazane w części C.2 załącznika PIT/D", 117);
-    y += 8;
-    OneColumn(t, y, 8, "w tym: kwota odliczana od podatku w zeznaniu, nieprzekraczająca kwoty z poz. 116", 118);
-    y += 8;
-    OneColumn(t, y, 8, "kwota do odliczenia w latach następnych (od kwoty z poz. 117 odjąć kwotę z poz. 118)", 119);
-    y += 8;
+    y = SectionHead(t, y, "F. ODLICZENIA OD PODATKU");
+    y = TwoColumnHead(t, y, 5.5);
+    y = AmountRows(
+        t, y,
+        {{8.5,
+          "Składki na ubezpieczenie zdrowotne, o których mowa w art. 27b ustawy, w wysokości nieprzekraczającej "
+          "kwoty z poz. 109",
+          110, 111},
+         {8.5, "w tym: składki zapłacone w innym państwie, o których mowa w art. 27b ust. 1 pkt 2 ustawy", 112, 113},
+         {8.5, "Odliczenia od podatku wykazane w części C załącznika PIT/O", 114, 115},
+         {8, "Podatek po odliczeniach (od kwoty z poz. 109 odjąć sumę kwot z poz. 110 do 115)", 116},
+         {8, "Ulgi mieszkaniowe wykazane w części C.2 załącznika PIT/D", 117},
+         {8, "w tym: kwota odliczana od podatku w zeznaniu, nieprzekraczająca kwoty z poz. 116", 118},
+         {8, "kwota do odliczenia w latach następnych (od kwoty z poz. 117 odjąć kwotę z poz. 118)", 119}});
 
-    t.push_back(PHead(6, y, 190, 5, "G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"));
-    y += 5;
-    OneColumn(t, y, 8.5,
-              "Podatek należny (od kwoty z poz. 116 odjąć kwotę z poz. 118) (po zaokrągleniu do pełnych złotych)", 120);
-    y += 8.5;
-    OneColumn(t, y, 8, "Suma zaliczek pobranych przez płatników (suma kwot z poz. 65 i 92)", 121);
-    y += 8;
-    OneColumn(t, y, 8,
-              "Różnica między podatkiem należnym a sumą zaliczek pobranych przez płatników (od kwoty z poz. 120 "
-              "odjąć kwotę z poz. 121)    DO ZAPŁATY",
-              122);
-    y += 8;
-    OneColumn(t, y, 8,
-              "Różnica między sumą zaliczek pobranych przez płatników a podatkiem należnym (od kwoty z poz. 121 "
-              "odjąć kwotę z poz. 120)    NADPŁATA",
-              123);
-    y += 9;
+    y = SectionHead(t, y, "G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO");
+    y = AmountRows(
+        t, y,
+        {{8.5, "Podatek należny (od kwoty z poz. 116 odjąć kwotę z poz. 118) (po zaokrągleniu do pełnych złotych)",
+          120},
+         {8, "Suma zaliczek pobranych przez płatników (suma kwot z poz. 65 i 92)", 121},
+         {8,
+          "Różnica między podatkiem należnym a sumą zaliczek pobranych przez płatników (od kwoty z poz. 120 "
+          "odjąć kwotę z poz. 121)    DO ZAPŁATY",
+          122},
+         {8,
+          "Różnica między sumą zaliczek pobranych przez płatników a podatkiem należnym (od kwoty z poz. 121 "
+          "odjąć kwotę z poz. 120)    NADPŁATA",
+          123}});
+    y += 1;
 
-    t.push_back(PHead(6, y, 190, 5,
-                      "H. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)"));
-    y += 5;
+    y = SectionHead(t, y, "H. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)");
     t.push_back(PText(6, y, 190, 4,
                       "Wnioskowana kwota nie może przekroczyć 1% kwoty z poz. 120, po zaokrągleniu do pełnych "
                       "dziesiątek groszy w dół.",
@@ -73,8 +59,7 @@ TPrevItems makeItems()
     t.push_back(PBox(TPrev::Amount, QStringLiteral("F126"), 142, y, 54, 10, cap("126. Wnioskowana kwota")));
     y += 11;
 
-    t.push_back(PHead(6, y, 190, 5, "I. INFORMACJE UZUPEŁNIAJĄCE"));
-    y += 5;
+    y = SectionHead(t, y, "I. INFORMACJE UZUPEŁNIAJĄCE");
     t.push_back(PBox(TB, QStringLiteral("F127"), 6, y, 190, 9,
                      cap("127. Informacje uzupełniające, np. numer telefonu, adres poczty elektronicznej")));
     y += 9;
@@ -88,8 +73,7 @@ TPrevItems makeItems()
                       6.5, pfMiddle));
     y += 8;
 
-    t.push_back(PHead(6, y, 190, 5, "J. INFORMACJA O ZAŁĄCZNIKACH"));
-    y += 5;
+    y = SectionHead(t, y, "J. INFORMACJA O ZAŁĄCZNIKACH");
     const char* counts[] = {"130. Liczba załączników PIT/O", "131. Liczba załączników PIT/D",
                             "132. Liczba informacji PIT-2K", "133. Liczba zgłoszeń NIP-3",
                             "134. Liczba certyfikatów rezydencji"};
@@ -97,8 +81,7 @@ TPrevItems makeItems()
         t.push_back(PBox(TB, QStringLiteral("F%1").arg(130 + k), 6 + k * 38, y, 38, 9, cap(counts[k]), pfRight, 5.5));
     y += 10;
 
-    t.push_back(PHead(6, y, 190, 5, "K. INFORMACJE DOTYCZĄCE ZAŁĄCZNIKA PIT/D"));
-    y += 5;
+    y = SectionHead(t, y, "K. INFORMACJE DOTYCZĄCE ZAŁĄCZNIKA PIT/D");
     t.push_back(PBox(TB, QStringLiteral("b135"), 6, y, 80, 10, cap("135. PIT/D dołączono do zeznania:")));
     t.push_back(PCheck(QStringLiteral("F135_1"), 10, y + 5));
     t.push_back(PText(14.5, y + 5.3, 30, 4, "1. podatnika", 7));
@@ -118,8 +101,7 @@ TPrevItems makeItems()
                          "złożono zeznanie wraz z załącznikiem PIT/D")));
     y += 14;
 
-    t.push_back(PHead(6, y, 190, 5, "L. PODPIS PODATNIKA I MAŁŻONKA LUB PEŁNOMOCNIKA"));
-    y += 5;
+    y = SectionHead(t, y, "L. PODPIS PODATNIKA I MAŁŻONKA LUB PEŁNOMOCNIKA");
     t.push_back(PBox(TB, QStringLiteral("b138"), 6, y, 95, 10, cap("138. Podpis podatnika")));
     t.push_back(PBox(TB, QStringLiteral("b139"), 101, y, 95, 10, cap("139. Podpis małżonka")));
     y += 10;
@@ -127,8 +109,7 @@ TPrevItems makeItems()
     t.push_back(PBox(TB, QStringLiteral("b141"), 101, y, 95, 10, cap("141. Podpis pełnomocnika")));
     y += 11;
 
-    t.push_back(PHead(6, y, 190, 5, "M. ADNOTACJE URZĘDU SKARBOWEGO"));
-    y += 5;
+    y = SectionHead(t, y, "M. ADNOTACJE URZĘDU SKARBOWEGO");
     t.push_back(PBox(TB, QStringLiteral("b142"), 6, y, 190, 8, cap("142. Uwagi urzędu skarbowego"), pfShade));
     y += 8;
     t.push_back(PBox(TB, QStringLiteral("b143"), 6, y, 95, 8, cap("143. Identyfikator przyjmującego formularz"),

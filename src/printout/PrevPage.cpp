@@ -225,24 +225,40 @@ QString NipForComb(const QString& nip)
 
 namespace PrevRows {
 
-void TwoColumnHead(TPrevItems& t, double y, double h)
+double SectionHead(TPrevItems& t, double y, const char* text)
+{
+    t.push_back(PHead(6, y, 190, 5, text));
+    return y + 5;
+}
+
+double TwoColumnHead(TPrevItems& t, double y, double h)
 {
     t.push_back(PFrame(6, y, 100, h, pfShade));
     t.push_back(PText(106, y, 45, h, "Podatnik\nzł, gr", 6, pfFramed | pfShade | pfCentre | pfMiddle | pfBold));
     t.push_back(PText(151, y, 45, h, "Małżonek\nzł, gr", 6, pfFramed | pfShade | pfCentre | pfMiddle | pfBold));
+    return y + h;
 }
 
-void TwoColumns(TPrevItems& t, double y, double h, const char* text, int boxP, int boxM)
+double TwoColumns(TPrevItems& t, double y, double h, const char* text, int boxP, int boxM)
 {
     t.push_back(PText(6, y, 100, h, text, 6.5, pfFramed | pfMiddle));
     t.push_back(PAmount(boxP, 106, y, 45, h));
     t.push_back(PAmount(boxM, 151, y, 45, h));
+    return y + h;
 }
 
-void OneColumn(TPrevItems& t, double y, double h, const char* text, int box)
+double OneColumn(TPrevItems& t, double y, double h, const char* text, int box)
 {
     t.push_back(PText(6, y, 145, h, text, 6.5, pfFramed | pfMiddle));
     t.push_back(PAmount(box, 151, y, 45, h));
+    return y + h;
+}
+
+double AmountRows(TPrevItems& t, double y, std::initializer_list<TAmountRow> rows)
+{
+    for (const TAmountRow& r : rows)
+        y = r.spouseBox ? TwoColumns(t, y, r.h, r.text, r.box, r.spouseBox) : OneColumn(t, y, r.h, r.text, r.box);
+    return y;
 }
 
 }  // namespace PrevRows

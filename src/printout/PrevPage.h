@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -163,10 +164,24 @@ QString PrintUpper(const QString& s);
 QString NipForComb(const QString& nip);
 
 // Rows of the amount sections, on a form 190 mm wide from x = 6: a description cell and one
-// or two amount boxes at the right (taxpayer 106..151, spouse 151..196).
+// or two amount boxes at the right (taxpayer 106..151, spouse 151..196). Each function adds
+// its row at y and gives the y under it.
 namespace PrevRows {
+// A section heading 5 mm high across the form.
+double SectionHead(TPrevItems& t, double y, const char* text);
 // Shaded column heads "Podatnik" and "Małżonek" over the two amount columns.
-void TwoColumnHead(TPrevItems& t, double y, double h);
-void TwoColumns(TPrevItems& t, double y, double h, const char* text, int boxP, int boxM);
-void OneColumn(TPrevItems& t, double y, double h, const char* text, int box);
+double TwoColumnHead(TPrevItems& t, double y, double h);
+double TwoColumns(TPrevItems& t, double y, double h, const char* text, int boxP, int boxM);
+double OneColumn(TPrevItems& t, double y, double h, const char* text, int box);
+
+// One row of a run: its height, the description and the box; with a spouse box the row has
+// both columns, otherwise the one box stands in the right column.
+struct TAmountRow {
+    double h;
+    const char* text;
+    int box;
+    int spouseBox = 0;
+};
+// The rows one under another from y.
+double AmountRows(TPrevItems& t, double y, std::initializer_list<TAmountRow> rows);
 }  // namespace PrevRows
