@@ -1,11 +1,27 @@
 #include "FPit37Wsp.h"
 
+#include <initializer_list>
+
 namespace {
 
 QVector<TWsp> build()
 {
     QVector<TWsp> w(Pit37WspCount);
     auto at = [&](int box, float x, float y) { w[box - 1] = TWsp{x, y}; };
+    // Runs of consecutive box numbers: one under another in a column, taxpayer and spouse
+    // side by side row after row, or side by side in one row.
+    auto column = [&](int first, float x, std::initializer_list<float> ys) {
+        for (float y : ys) at(first++, x, y);
+    };
+    auto pairs = [&](int first, float xP, float xM, std::initializer_list<float> ys) {
+        for (float y : ys) {
+            at(first++, xP, y);
+            at(first++, xM, y);
+        }
+    };
+    auto row = [&](int first, float y, std::initializer_list<float> xs) {
+        for (float x : xs) at(first++, x, y);
+    };
 
     // Page 1: identification.
     at(1, 20, 16);
@@ -52,52 +68,28 @@ QVector<TWsp> build()
     row5(79, 143.5f);
     row5(84, 152);
     total(89, 160.5f);
-    const float pairY[4] = {177.5f, 186, 194.5f, 203};
-    for (int i = 0; i < 4; ++i) {
-        at(93 + 2 * i, 163, pairY[i]);
-        at(94 + 2 * i, 198, pairY[i]);
-    }
-    const float y101[8] = {211.5f, 220, 228.5f, 237, 245.5f, 261.5f, 270, 278.5f};
-    for (int i = 0; i < 8; ++i) at(101 + i, 198, y101[i]);
+    pairs(93, 163, 198, {177.5f, 186, 194.5f, 203});
+    column(101, 198, {211.5f, 220, 228.5f, 237, 245.5f, 261.5f, 270, 278.5f});
 
     // Page 3.
     at(109, 199, 16.5f);
-    at(110, 164, 33);
-    at(111, 199, 33);
-    at(112, 164, 41.5f);
-    at(113, 199, 41.5f);
-    at(114, 164, 50);
-    at(115, 199, 50);
-    const float y116[4] = {58.5f, 67, 75.5f, 84};
-    for (int i = 0; i < 4; ++i) at(116 + i, 199, y116[i]);
-    const float y120[4] = {100.5f, 109, 117.5f, 126};
-    for (int i = 0; i < 4; ++i) at(120 + i, 199, y120[i]);
+    pairs(110, 164, 199, {33, 41.5f, 50});
+    column(116, 199, {58.5f, 67, 75.5f, 84});
+    column(120, 199, {100.5f, 109, 117.5f, 126});
     at(124, 20, 143.5f);
     at(125, 20, 152);
     at(126, 199, 152);
     at(127, 20, 172);
     at(128, 20, 180.5f);
     at(129, 184.5f, 183);
-    at(130, 25, 214.5f);
-    at(131, 40, 214.5f);
-    at(132, 55, 214.5f);
-    at(133, 70, 214.5f);
-    at(134, 94, 214.5f);
+    row(130, 214.5f, {25, 40, 55, 70, 94});
     at(137, 20, 223);
     at(140, 122, 250);
 
     // Squares without a box number.
-    at(141, 20.5f, 111);
-    at(142, 51.5f, 111);
-    at(143, 106.5f, 111);
-    at(144, 158.5f, 111);
-    at(145, 75, 158);
-    at(146, 115, 158);
-    at(147, 104, 214.5f);
-    at(148, 126.5f, 214.5f);
-    at(149, 147.5f, 214.5f);
-    at(150, 166, 214.5f);
-    at(151, 184, 214.5f);
+    row(141, 111, {20.5f, 51.5f, 106.5f, 158.5f});
+    row(145, 158, {75, 115});
+    row(147, 214.5f, {104, 126.5f, 147.5f, 166, 184});
     // 3, 4, 6, 10, 135, 136, 138, 139 stay (0, 0): document number, status, the square
     // groups printed through their pseudo-boxes, signatures.
     return w;
