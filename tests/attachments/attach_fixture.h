@@ -1,18 +1,13 @@
 #pragma once
 // Shared ground of the one-person attachment tests (PIT/B, PIT/M, PIT/Z, PIT/ZG, PIT-2K):
-// a data folder with taxpayers, typing as the editor types, the error list as plain rows.
+// a data folder with taxpayers, typing as the editor types (FormModelTest), the error list as
+// plain rows.
 
-#include "Formularz.h"
-#include "TestEnv.h"
+#include "FormModelTest.h"
 
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <ostream>
-
-// Amounts in failure messages as "1234.50".
-inline void PrintTo(const Amount& a, std::ostream* os) { *os << a.toString().toStdString(); }
 
 namespace attachtest {
 
@@ -25,18 +20,11 @@ inline ErrorRows errorRows()
     return rows;
 }
 
-// The editor's way of typing: the box is no longer blank, then the value.
-inline void type(TFormularz& m, int box, Amount a)
-{
-    m.SetEmpty(box, false);
-    m.SetField(box, a);
-}
-
 inline const QString kNip = QStringLiteral("123-456-32-18");     // valid
 inline const QString kPesel = QStringLiteral("70030501231");     // born 5 March 1970
 inline const QDate kBorn = QDate(1970, 3, 5);
 
-class AttachTest : public DataFolderTest {
+class AttachTest : public FormModelTest {
 protected:
     // A taxpayer and spouse with complete identification.
     int addCouple(const QString& glowny, const QVariantMap& more = {})

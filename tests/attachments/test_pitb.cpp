@@ -19,7 +19,7 @@ protected:
     {
         TPitB m;
         ASSERT_TRUE(m.Load(id, person, nr));
-        for (const auto& [box, a] : amounts) type(m, box, a);
+        typeAll(m, amounts);
         ASSERT_TRUE(m.Save());
     }
     static bool orange(const TPitB& m, int box) { return m.Note(box).shown && m.Note(box).colour != ncNone; }

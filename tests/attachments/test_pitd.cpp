@@ -9,7 +9,7 @@ namespace {
 
 using Rows = ErrorRows;
 
-class PitDTest : public DataFolderTest {
+class PitDTest : public FormModelTest {
 protected:
     int addPerson(QVariantMap more = {})
     {
@@ -18,7 +18,6 @@ protected:
         for (auto it = more.begin(); it != more.end(); ++it) m[it.key()] = it.value();
         return addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"), m);
     }
-    static void type(TFormularz& m, int box, Amount a) { TypeBox(m, box, a); }
     Rows rows() const { return ErrorListRows(*dm); }
 };
 

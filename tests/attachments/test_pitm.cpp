@@ -19,11 +19,9 @@ TEST_F(PitMTest, IncomeOfSeveralChildren)
     EXPECT_TRUE(m.GetP29(1));
     // row 1: pensions of two children 1200 + 800.50; row 2: rent 1000 / costs 1200 (a loss);
     // row 3: property rights 3000 / 1000; row 4: other 500 / 100; advances 9, 14, 19, 24.
-    const std::pair<int, Amount> typed[] = {
-        {7, "2000.50"_zl}, {9, "120.00"_zl}, {10, "1000.00"_zl}, {11, "1200.00"_zl}, {14, "0.00"_zl},
-        {15, "3000.00"_zl}, {16, "1000.00"_zl}, {19, "200.00"_zl}, {20, "500.00"_zl}, {21, "100.00"_zl},
-        {24, "31.01"_zl}};
-    for (const auto& [box, a] : typed) type(m, box, a);
+    typeAll(m, {{7, "2000.50"_zl}, {9, "120.00"_zl}, {10, "1000.00"_zl}, {11, "1200.00"_zl}, {14, "0.00"_zl},
+                {15, "3000.00"_zl}, {16, "1000.00"_zl}, {19, "200.00"_zl}, {20, "500.00"_zl}, {21, "100.00"_zl},
+                {24, "31.01"_zl}});
     struct Case { int box; Amount value; };
     const Case both[] = {{8, "2000.50"_zl},  {12, "0.00"_zl},    {13, "200.00"_zl},  {17, "2000.00"_zl},
                          {18, "0.00"_zl},    {22, "400.00"_zl},  {23, "0.00"_zl},    {25, "6500.50"_zl},

@@ -9,7 +9,7 @@ namespace {
 
 using Rows = ErrorRows;
 
-class PitOTest : public DataFolderTest {
+class PitOTest : public FormModelTest {
 protected:
     int addPerson(int method = 0, const QString& glowny = QStringLiteral("PIT-37"), QVariantMap more = {})
     {
@@ -27,7 +27,6 @@ protected:
         for (auto it = more.begin(); it != more.end(); ++it) m[it.key()] = it.value();
         return addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"), m);
     }
-    static void type(TFormularz& m, int box, Amount a) { TypeBox(m, box, a); }
     // The rows of the error list outside identification (box 13 and above).
     Rows amountRows() const { return ErrorListRows(*dm, 13); }
 };

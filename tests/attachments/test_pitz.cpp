@@ -40,9 +40,8 @@ TEST_F(PitZTest, PartBRowsAndTheirCopies)
     TPitZ m;
     ASSERT_TRUE(m.Load(id, 0));
     EXPECT_FALSE(m.GetDruk(19));
-    const std::pair<int, Amount> typed[] = {{7, "5000.00"_zl}, {8, "2000.00"_zl},  {11, "1000.00"_zl},
-                                            {12, "1200.00"_zl}, {15, "4000.00"_zl}, {16, "800.00"_zl}};
-    for (const auto& [box, a] : typed) type(m, box, a);
+    typeAll(m, {{7, "5000.00"_zl}, {8, "2000.00"_zl}, {11, "1000.00"_zl},
+                {12, "1200.00"_zl}, {15, "4000.00"_zl}, {16, "800.00"_zl}});
     struct Case { int box; Amount value; };
     const Case cases[] = {{9, "3000.00"_zl},  {10, "0.00"_zl},   {13, "0.00"_zl},    {14, "200.00"_zl},
                           {17, "3200.00"_zl}, {18, "0.00"_zl},   {19, "5000.00"_zl}, {20, "2000.00"_zl},

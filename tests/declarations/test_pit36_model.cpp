@@ -3,31 +3,19 @@
 // worked out by hand.
 
 #include "FPit36.h"
-#include "TestEnv.h"
+#include "FormModelTest.h"
 #include "test_pit36_cases.h"
 
 namespace {
 
-class Pit36Test : public DataFolderTest {
+class Pit36Test : public FormModelTest {
 protected:
-    static void type(TPit36& m, int box, Amount a)
-    {
-        m.SetEmpty(box, false);
-        m.SetField(box, a);
-    }
     int addWith(const QStringList& setup, int method = 0)
     {
         const int id = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"),
                                    {{QStringLiteral("Sposob"), method}, {QStringLiteral("Glowny"), QStringLiteral("PIT-36")}});
         returncases::applySetup(dm.get(), id, setup);
         return id;
-    }
-    QStringList errorsOn(int box) const
-    {
-        QStringList out;
-        for (const TBlad& b : dm->BledyTbl->rows())
-            if (b.NrPola == box) out << b.Opis;
-        return out;
     }
 };
 

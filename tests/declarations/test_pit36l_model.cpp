@@ -2,26 +2,12 @@
 // lost deductions, the checks of boxes 22/23 and 34/35, and complete returns worked out by hand.
 
 #include "FPit36L.h"
-#include "TestEnv.h"
+#include "FormModelTest.h"
 #include "test_pit36_cases.h"
 
 namespace {
 
-class Pit36LTest : public DataFolderTest {
-protected:
-    static void type(TPit36L& m, int box, Amount a)
-    {
-        m.SetEmpty(box, false);
-        m.SetField(box, a);
-    }
-    QStringList errorsOn(int box) const
-    {
-        QStringList out;
-        for (const TBlad& b : dm->BledyTbl->rows())
-            if (b.NrPola == box) out << b.Opis;
-        return out;
-    }
-};
+class Pit36LTest : public FormModelTest {};
 
 TEST_F(Pit36LTest, LossesAboveIncomeNotedAndReported)
 {

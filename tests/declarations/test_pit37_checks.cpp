@@ -11,7 +11,7 @@ namespace {
 
 using Rows = ErrorRows;
 
-class Pit37Checks : public DataFolderTest {
+class Pit37Checks : public FormModelTest {
 protected:
     // A taxpayer whose identification passes every check.
     int addComplete(int method = 0, QVariantMap more = {})
@@ -23,7 +23,6 @@ protected:
         for (auto it = more.begin(); it != more.end(); ++it) m[it.key()] = it.value();
         return addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"), m);
     }
-    static void type(TFormularz& m, int box, Amount a) { TypeBox(m, box, a); }
     Rows rows() const { return ErrorListRows(*dm); }
 };
 

@@ -7,14 +7,12 @@
 
 namespace {
 
-class Pit37Test : public DataFolderTest {
+class Pit37Test : public FormModelTest {
 protected:
     int addJoint(const QString& surname, const QString& firstName, int method = 1)
     {
         return addTaxpayer(surname, firstName, {{QStringLiteral("Sposob"), method}});
     }
-    // Types a value the way the editor does: the amount, and the box is no longer blank.
-    static void type(TPit37& m, int box, Amount a) { TypeBox(m, box, a); }
 };
 
 TEST_F(Pit37Test, IndividualScaleWorkedCase)

@@ -2,19 +2,12 @@
 // part of the other revenue, and complete returns worked out by hand.
 
 #include "FPit38.h"
-#include "TestEnv.h"
+#include "FormModelTest.h"
 #include "test_pit36_cases.h"
 
 namespace {
 
-class Pit38Test : public DataFolderTest {
-protected:
-    static void type(TPit38& m, int box, Amount a)
-    {
-        m.SetEmpty(box, false);
-        m.SetField(box, a);
-    }
-};
+class Pit38Test : public FormModelTest {};
 
 TEST_F(Pit38Test, TypedRateBelowHundredOnly)
 {

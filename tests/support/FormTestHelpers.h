@@ -1,9 +1,10 @@
 #pragma once
 // Small helpers of the form-model tests: a taxpayer whose identification passes every
-// check, typing a box as the editor does, and the error list as (box, text) pairs.
+// check, typing a box as the editor does (FormModelTest.h), and the error list as (box, text)
+// pairs.
 
 #include "FDM.h"
-#include "Formularz.h"
+#include "FormModelTest.h"
 
 #include <QDate>
 #include <QVariantMap>
@@ -24,13 +25,6 @@ inline QVariantMap CompleteIdentity()
             {QStringLiteral("Posesja"), QStringLiteral("1")},
             {QStringLiteral("Miasto"), QStringLiteral("Warszawa")},
             {QStringLiteral("KodPoczt"), QStringLiteral("00-001")}};
-}
-
-// Types an amount into a box: the box is no longer blank, and the model takes the value.
-inline void TypeBox(TFormularz& m, int box, Amount a)
-{
-    m.SetEmpty(box, false);
-    m.SetField(box, a);
 }
 
 using ErrorRows = QVector<std::pair<int, QString>>;
