@@ -6,9 +6,9 @@
 #include "FPrn.h"
 
 #include "FPit37.h"
+#include "FormModelTest.h"
 #include "Globals.h"
 #include "PdfText.h"
-#include "TestEnv.h"
 
 #include <QCheckBox>
 #include <QPrinter>
@@ -59,11 +59,7 @@ protected:
         return id;
     }
 
-    void type(int box, Amount value)
-    {
-        pit.SetEmpty(box, false);
-        pit.SetField(box, value);
-    }
+    void type(int box, Amount value) { TypeBox(pit, box, value); }
 
     // Prints the pages and gives the words of each printed page, in order.
     QVector<QVector<TPdfWord>> print(const QVector<int>& pages)

@@ -9,8 +9,8 @@
 #include "FPit37_2Prev.h"
 #include "FPit37_3Prev.h"
 #include "FPodglad.h"
+#include "FormModelTest.h"
 #include "PdfText.h"
-#include "TestEnv.h"
 
 #include <QFile>
 #include <QPrintPreviewWidget>
@@ -43,7 +43,7 @@ QString textIn(const QVector<TPdfPage>& pages, int page, const QRectF& r, double
     return out.join(u' ');
 }
 
-class Pit37PrevTest : public DataFolderTest {
+class Pit37PrevTest : public FormModelTest {
 protected:
     void SetUp() override
     {
@@ -74,12 +74,6 @@ protected:
                             {QStringLiteral("MImie"), U("Żegota")},
                             {QStringLiteral("MDataUr"), QDate(1968, 11, 30)},
                             {QStringLiteral("MMiasto"), U("Zgierz")}});
-    }
-
-    static void type(TPit37& m, int box, Amount a)
-    {
-        m.SetEmpty(box, false);
-        m.SetField(box, a);
     }
 
     // Writes the printout and reads its words back.
