@@ -114,6 +114,8 @@ TEST_F(MainForm, FormButtonsFollowTheCurrentTaxpayer)
     EXPECT_TRUE(form->FormButton(tfMain, 1)->isEnabled());
     EXPECT_TRUE(form->FormButton(tfMain, 2)->isEnabled());
     EXPECT_EQ(form->command(QStringLiteral("NadrukPITGl"))->text(), QStringLiteral("PIT-37"));
+    EXPECT_EQ(form->FormButton(tfMain, 1)->toolTip(), QStringLiteral("Nadruk na formularzu: PIT-37"));
+    EXPECT_EQ(form->FormButton(tfMain, 2)->toolTip(), QStringLiteral("Podgląd i wydruk: PIT-37"));
     EXPECT_FALSE(form->FormButton(tfPitB, 0)->isEnabled());
     EXPECT_FALSE(form->FormButton(tfPitMMal, 0)->isEnabled());
     EXPECT_TRUE(form->FormButton(tfPitO, 0)->isEnabled());

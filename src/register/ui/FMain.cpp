@@ -39,13 +39,14 @@ namespace {
 
 const char* kRuleProperty = "zorvikRule";
 
-// A button that shows and runs an action; the button keeps its own text when `text` is given.
-void bindButton(QAbstractButton* b, QAction* a, const QString& text = QString())
+// A button that shows and runs an action; the button keeps its own text when `text` is given
+// and then names the action's form in its hint after `hintPrefix`.
+void bindButton(QAbstractButton* b, QAction* a, const QString& text = QString(), const QString& hintPrefix = QString())
 {
-    auto sync = [b, a, text] {
+    auto sync = [b, a, text, hintPrefix] {
         b->setText(text.isEmpty() ? a->text() : text);
         b->setEnabled(a->isEnabled());
-        if (text.isEmpty()) b->setToolTip(a->toolTip());
+        b->setToolTip(text.isEmpty() ? a->toolTip() : hintPrefix + a->text());
     };
     sync();
     QObject::connect(a, &QAction::changed, b, sync);
@@ -363,15 +364,13 @@ QWidget* TMainForm::buildFormGroups()
             QAction* over = command(d.actionNames[okOverprint]);
             row.overprint = new QToolButton;
             row.overprint->setObjectName(d.actionNames[okOverprint] + QStringLiteral("Btn"));
-            row.overprint->setToolTip(QStringLiteral("Nadruk na formularzu: ") + over->text());
             row.overprint->setMinimumWidth(70);
-            bindButton(row.overprint, over, QStringLiteral("Nadruk"));
+            bindButton(row.overprint, over, QStringLiteral("Nadruk"), QStringLiteral("Nadruk na formularzu: "));
 
             QAction* prev = command(d.actionNames[okPreview]);
             QAction* prn = command(d.actionNames[okPrint]);
             row.preview = new QToolButton;
             row.preview->setObjectName(d.actionNames[okPreview] + QStringLiteral("Btn"));
-            row.preview->setToolTip(QStringLiteral("Podgląd i wydruk: ") + prev->text());
             row.preview->setMinimumWidth(84);
             row.preview->setPopupMode(QToolButton::MenuButtonPopup);
             auto* menu = new QMenu(row.preview);
@@ -382,7 +381,7 @@ QWidget* TMainForm::buildFormGroups()
             mPrev->setEnabled(prev->isEnabled());
             mPrn->setEnabled(prn->isEnabled());
             row.preview->setMenu(menu);
-            bindButton(row.preview, prev, QStringLiteral("Podgląd"));
+            bindButton(row.preview, prev, QStringLiteral("Podgląd"), QStringLiteral("Podgląd i wydruk: "));
 
             g->addWidget(row.edit, r, 0);
             g->addWidget(row.overprint, r, 1);
