@@ -763,7 +763,7 @@ QVariant TBledyTbl::data(const QModelIndex& index, int role) const
 QVariant TBledyTbl::headerData(int section, Qt::Orientation o, int role) const
 {
     if (o != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
-    return section == 0 ? QStringLiteral("Poz.") : QStringLiteral("Opis");
+    return section == 0 ? QStringLiteral("Pozycja") : QStringLiteral("Opis");
 }
 
 // ---------------------------------------------------------------------------------------------

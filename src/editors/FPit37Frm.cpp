@@ -97,7 +97,7 @@ TOpisStrony page1()
     int y = s.personRows(314, 11, stPodatnik);
     const int spouseFrom = int(s.items.size());
     s.info(QStringLiteral("B.2. DANE MAŁŻONKA"), {0, y, W, 22});
-    s.control(TCtl::Button, QStringLiteral("WstawBtn"), QStringLiteral("&Wstaw dane podatnika"), {980, y + 1, 196, 20});
+    s.control(TCtl::Button, QStringLiteral("WstawBtn"), QStringLiteral("Wstaw dane &podatnika"), {980, y + 1, 196, 20});
     s.personRows(y + 26, 25, stMalzonek);
     s.spouse(spouseFrom);
     return s;
@@ -292,13 +292,14 @@ TPit37Frm::TPit37Frm(int podatId, QWidget* parent) : TDeklFrm(QStringLiteral("TP
                     &TPit37Frm::CopyAddressToSpouse);
     WstawBtn->setMenu(menu);
 
-    // The mode is set in the taxpayer's set of forms, not here.
-    for (const char* n : {"b6", "b7"})
-        if (auto* f = findChild<TKrataWidget*>(QString::fromLatin1(n))) showWarningOnClick(f, ModeChangeMessage());
+    // The mode is set in the taxpayer's set of forms, not here: a click on its frame or on
+    // one of its squares (which let the click through to the frame) says so.
+    if (auto* f = findChild<TKrataWidget*>(BoxTagName(6))) showWarningOnClick(f, ModeChangeMessage());
     for (int k = 1; k <= 4; ++k) {
         if (QWidget* sq = named(QStringLiteral("F6_%1").arg(k))) {
             sq->setEnabled(false);
             sq->setFocusPolicy(Qt::NoFocus);
+            sq->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     }
     if (auto* rok = named(QStringLiteral("FRok"))) qobject_cast<QLabel*>(rok)->setText(QStringLiteral("2008"));

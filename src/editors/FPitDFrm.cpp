@@ -19,7 +19,7 @@ TOpisStrony page1()
     s.info(QStringLiteral("A.1. DANE PODATNIKA"), {0, 108, W, 20});
     int y = s.personRows(130, 4, stPodatnik);
     s.info(QStringLiteral("A.2. DANE MAŁŻONKA"), {0, y, W, 22});
-    s.control(TCtl::Button, QStringLiteral("WstawBtn"), QStringLiteral("&Wstaw dane podatnika"), {980, y + 1, 196, 20});
+    s.control(TCtl::Button, QStringLiteral("WstawBtn"), QStringLiteral("Wstaw dane &podatnika"), {980, y + 1, 196, 20});
     s.personRows(y + 26, 18, stMalzonek);
     return s;
 }

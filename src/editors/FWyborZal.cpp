@@ -12,7 +12,7 @@ TWyborZal::TWyborZal(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("WyborZal"));
     setWindowTitle(QStringLiteral("Wybierz załącznik"));
     List = new QListWidget;
-    List->setObjectName(QStringLiteral("Lista"));
+    List->setObjectName(QStringLiteral("ListaZal"));
     OK = new QPushButton(QStringLiteral("&OK"));
     OK->setDefault(true);
     Anuluj = new QPushButton(QStringLiteral("&Anuluj"));

@@ -6,7 +6,9 @@
 #include "TestEnv.h"
 #include "zz_EditCalc.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +119,91 @@ protected:
                 page->grab().save(QStringLiteral("%1/%2_page%3.png").arg(dir, QLatin1String(prefix)).arg(i + 1));
                 frm->grab().save(QStringLiteral("%1/%2_window%3.png").arg(dir, QLatin1String(prefix)).arg(i + 1));
             }
+        }
+    }
+
+    // Alt+letter keys that more than one control of what is on screen now answers (buttons,
+    // labels with a buddy, the page tabs): Qt then only cycles the focus between them.
+    QStringList clashingMnemonics()
+    {
+        QHash<QChar, QStringList> keys;
+        auto add = [&](const QString& text, const QString& who) {
+            for (int i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] != u'&') continue;
+                if (text[i + 1] != u'&') {
+                    keys[text[i + 1].toLower()] << who;
+                    return;
+                }
+                ++i;
+            }
+        };
+        for (int i = 0; i < frm->PageControl->count(); ++i)
+            if (frm->PageControl->isTabVisible(i)) add(frm->PageControl->tabText(i), QStringLiteral("tab %1").arg(i + 1));
+        for (QAbstractButton* b : frm->template findChildren<QAbstractButton*>())
+            if (b->isVisible()) add(b->text(), b->objectName());
+        for (QLabel* l : frm->template findChildren<QLabel*>())
+            if (l->isVisible() && l->buddy()) add(l->text(), l->objectName());
+        QStringList out;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            if (it->size() > 1) out << QString(it.key()) + QStringLiteral(": ") + it->join(QStringLiteral(", "));
+        return out;
+    }
+
+    // Presses Tab from the save button round the whole window and back. Gives the names of
+    // the controls of form page i in the order reached; `contiguous` tells whether they were
+    // reached in one run (the focus never left the page and came back to it).
+    QStringList tabRound(int i, bool* contiguous)
+    {
+        QWidget* page = frm->pageContent(i);
+        frm->PageControl->setCurrentIndex(i);
+        frm->PostBtn->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QStringList reached;
+        int runs = 0;
+        bool inPage = false;
+        for (int step = 0; step < 600; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (!f || f == frm->PostBtn) break;
+            while (f && f->parentWidget() != page) f = f->parentWidget();
+            if (f && !reached.contains(f->objectName())) reached << f->objectName();
+            if (f && !inPage) ++runs;
+            inPage = f != nullptr;
+        }
+        *contiguous = runs == 1;
+        return reached;
+    }
+    // The controls of form page i that take the focus by Tab and can be seen now.
+    QStringList tabStops(int i)
+    {
+        QWidget* page = frm->pageContent(i);
+        frm->PageControl->setCurrentIndex(i);
+        QApplication::processEvents();
+        QStringList out;
+        for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) out << w->objectName();
+        return out;
+    }
+
+    // From the keyboard alone: Tab reaches every control of each form page in one run, and
+    // no Alt+letter key is taken twice on any page.
+    void checkKeyboard()
+    {
+        for (int i = 0; i < frm->formPageCount(); ++i) {
+            if (!frm->PageControl->isTabVisible(i)) continue;
+            bool contiguous = false;
+            const QStringList reached = tabRound(i, &contiguous);
+            for (const QString& n : tabStops(i)) EXPECT_TRUE(reached.contains(n)) << n.toStdString() << " page " << i + 1;
+            EXPECT_TRUE(contiguous) << "page " << i + 1 << ": " << reached.join(u' ').toStdString();
+            const QStringList clashes = clashingMnemonics();
+            EXPECT_TRUE(clashes.isEmpty()) << "page " << i + 1 << ": " << clashes.join(u';').toStdString();
+        }
+        for (QWidget* tab : {frm->TabNotatki, frm->TabWeryf}) {
+            if (!tab) continue;
+            frm->PageControl->setCurrentWidget(tab);
+            QApplication::processEvents();
+            const QStringList clashes = clashingMnemonics();
+            EXPECT_TRUE(clashes.isEmpty()) << tab->objectName().toStdString() << ": " << clashes.join(u';').toStdString();
         }
     }
 

@@ -218,3 +218,15 @@ TEST_F(PitDFrmTest, JointAttachmentFitsItsPages)
         typeBox(box, QStringLiteral("12345.67"));
     checkPagesFit("pitd");
 }
+
+TEST_F(PitOFrmTest, KeyboardReachesEveryControlWithUniqueAltKeys)
+{
+    open(addTaxpayer(U("Kowalski"), U("Jan"), {{"Sposob", 1}, {"Glowny", "PIT-37"}, {"MImie", "Anna"}}), 1);
+    checkKeyboard();
+}
+
+TEST_F(PitDFrmTest, KeyboardReachesEveryControlWithUniqueAltKeys)
+{
+    open(addTaxpayer(U("Lewandowski"), U("Marek"), {{"Sposob", 1}, {"Glowny", "PIT-37"}}), 37);
+    checkKeyboard();
+}

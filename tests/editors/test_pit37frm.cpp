@@ -5,6 +5,7 @@
 
 #include "EditorTest.h"
 
+#include "FBiuro.h"
 #include "FKwotyFrm.h"
 #include "FOppFrm.h"
 #include "Globals.h"
@@ -321,6 +322,99 @@ TEST_F(Pit37FrmTest, TabOrderFollowsTheForm)
             EXPECT_EQ(QApplication::focusWidget()->objectName(), n) << "from " << c.from;
         }
     }
+}
+
+TEST_F(Pit37FrmTest, OnePercentAndProxyButtonsFillTheirBoxes)
+{
+    TBiuro biuro;
+    biuro.Load();
+    biuro.RepImie = QStringLiteral(" Adam ");
+    biuro.RepNazwisko = QStringLiteral(" Nowicki  ");
+    biuro.Save();
+    open(addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}}));
+    typeBox(39, QStringLiteral("50000"));
+    ASSERT_EQ(label(120), U("9 519"));
+    frm->WstawPozytekBtn->click();   // 1% of 9 519 is 95,19: cut down to whole tens of grosze
+    EXPECT_EQ(edit(126)->text(), U("95,10"));
+    EXPECT_EQ(frm->model().GetPole(126), A("95.10"));
+    frm->PelnomocnikBtn->click();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(named("FPelnomocnik"))->text(), U("Adam Nowicki"));
+    EXPECT_EQ(frm->model().Pelnomocnik, U("Adam Nowicki"));
+    EXPECT_EQ(QApplication::focusWidget(), named("FPelnomocnik"));
+}
+
+// Squares of one box exclude each other but may all be clear.
+TEST_F(Pit37FrmTest, PitDPlacementSquaresExcludeEachOther)
+{
+    open(jointTaxpayer());
+    struct Case { const char* click; const char* checked; };
+    const Case cases[] = {{"F135_1", "F135_1"}, {"F135_2", "F135_2"}, {"F135_2", ""},
+                          {"F136_1", "F136_1"}, {"F136_3", "F136_3"}, {"F136_2", "F136_2"}, {"F136_2", ""}};
+    for (const Case& c : cases) {
+        qobject_cast<QCheckBox*>(named(c.click))->click();
+        const QString box = QString::fromLatin1(c.click).section(u'_', 0, 0);
+        const bool is135 = box == QLatin1String("F135");
+        for (int k = 1; k <= (is135 ? 2 : 3); ++k) {
+            const QString n = box + u'_' + QString::number(k);
+            const bool on = n == QLatin1String(c.checked);
+            EXPECT_EQ(frm->findChild<QCheckBox*>(n)->isChecked(), on) << "after " << c.click << ": " << n.toStdString();
+            EXPECT_EQ(is135 ? frm->model().GetPit135(k) : frm->model().GetPit136(k), on) << n.toStdString();
+        }
+    }
+}
+
+// A deduction above its limit shows the limit when left and the typed amount when entered;
+// the limit follows the boxes it comes from.
+TEST_F(Pit37FrmTest, CappedDeductionShowsItsLimitAndKeepsTheTypedAmount)
+{
+    open(addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}}));
+    typeBox(39, QStringLiteral("10000"));
+    typeBox(93, QStringLiteral("12000"));
+    EXPECT_EQ(edit(93)->text(), U("10 000,00"));
+    EXPECT_EQ(edit(93)->background(), TEditBackground::Normal);
+    EXPECT_EQ(frm->model().GetPole(93), A("10000"));
+    enter(edit(93));
+    EXPECT_EQ(edit(93)->text(), U("12 000,00"));
+    leave();
+    typeBox(39, QStringLiteral("5000"));
+    EXPECT_EQ(edit(93)->text(), U("5 000,00"));
+    typeBox(39, QStringLiteral("20000"));
+    EXPECT_EQ(edit(93)->text(), U("12 000,00"));
+    EXPECT_EQ(frm->model().GetPole(93), A("12000"));
+}
+
+// The tax mode is chosen in the taxpayer's set of forms: a click on its squares or their
+// frame says so; the art. 29 squares beside it are ordinary squares.
+TEST_F(Pit37FrmTest, ModeSquaresExplainWhereTheModeIsChanged)
+{
+    open(jointTaxpayer());
+    frm->PageControl->setCurrentIndex(0);
+    QApplication::processEvents();
+    // Clicks at a point of the page reach whatever the window system would deliver them to.
+    const auto clickAt = [&](QWidget* w, QPoint offset) {
+        QWidget* page = w->parentWidget();
+        const QPoint p = w->geometry().topLeft() + offset;
+        QWidget* target = page->childAt(p);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(page, p));
+    };
+    for (const char* n : {"F6_1", "F6_2", "b6"}) {
+        messages->clear();
+        clickAt(named(n), {6, 8});
+        EXPECT_EQ(messages->texts(), QStringList{TPit37Frm::ModeChangeMessage()}) << n;
+    }
+    messages->clear();
+    QWidget* f7 = named("F7");
+    clickAt(f7, {-60, 6});   // the frame of box 7 beside its squares
+    clickAt(f7, {6, f7->height() / 2});
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_TRUE(frm->model().P7);
+}
+
+TEST_F(Pit37FrmTest, KeyboardReachesEveryControlWithUniqueAltKeys)
+{
+    open(jointTaxpayer());
+    checkKeyboard();
 }
 
 // A filled joint return: every value fits its box and every control lies on its page. With
