@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -350,6 +351,10 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
     pages_.push_back(page);
 
     QVector<QPair<int, QWidget*>> order;   // tab order of the page
+    // A frame holding squares or buttons of its box takes input through them.
+    QSet<int> inputInside;
+    for (const TPoz& poz : s.items)
+        if (poz.box > 0 && !poz.frame && isInput(poz.ctl)) inputInside.insert(poz.box);
     for (const TPoz& poz : s.items) {
         TPoz p = poz;
         p.r.translate(6, 6);
@@ -380,7 +385,7 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
             f.setPointSizeF(f.pointSizeF() * 0.8);
             fw->krata()->setFont(f);
             fw->krata()->setCaption(cap);
-            const bool inputFrame = editable && p.ctl != TCtl::None;
+            const bool inputFrame = editable && (p.ctl != TCtl::None || inputInside.contains(p.box));
             fw->krata()->setBrush(EditColour(inputFrame));
             if (p.name == QLatin1String("section")) {
                 QFont b = font();
@@ -900,6 +905,15 @@ bool TDeklFrm::eventFilter(QObject* o, QEvent* e)
         break;
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TDeklFrm::setFrameInput(int box, bool input)
+{
+    for (auto& [fw, spouseFrame] : frames_) {
+        if (fw->objectName() != BoxTagName(box)) continue;
+        frameEditable_[fw] = input;
+        fw->krata()->setBrush(EditColour(input && (!spouseFrame || spouseShown())));
+    }
 }
 
 void TDeklFrm::showWarningOnClick(QWidget* w, const QString& text)

@@ -223,6 +223,8 @@ protected:
     QWidget* named(const QString& name) const { return named_.value(name); }
     const TPoz* pozOf(const QWidget* w) const;
     void showWarningOnClick(QWidget* w, const QString& text);
+    // Paints the frame of box n as taking input (window colour) or not (button face).
+    void setFrameInput(int box, bool input);
     TFormularz* form_ = nullptr;
     TIdentyfikacja* id_ = nullptr;
 

@@ -295,6 +295,7 @@ TPit37Frm::TPit37Frm(int podatId, QWidget* parent) : TDeklFrm(QStringLiteral("TP
     // The mode is set in the taxpayer's set of forms, not here: a click on its frame or on
     // one of its squares (which let the click through to the frame) says so.
     if (auto* f = findChild<TKrataWidget*>(BoxTagName(6))) showWarningOnClick(f, ModeChangeMessage());
+    setFrameInput(6, false);
     for (int k = 1; k <= 4; ++k) {
         if (QWidget* sq = named(QStringLiteral("F6_%1").arg(k))) {
             sq->setEnabled(false);

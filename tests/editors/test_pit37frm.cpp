@@ -411,6 +411,17 @@ TEST_F(Pit37FrmTest, ModeSquaresExplainWhereTheModeIsChanged)
     EXPECT_TRUE(frm->model().P7);
 }
 
+// Frames of boxes that take input are white, squares included; computed boxes and the
+// tax mode (set elsewhere) are grey.
+TEST_F(Pit37FrmTest, FramesOfBoxesTakingInputAreWhite)
+{
+    open(jointTaxpayer());
+    const std::pair<int, bool> frames[] = {{6, false}, {7, true},    {9, true},    {10, true},  {39, true}, {41, false},
+                                           {129, true}, {130, false}, {135, true}, {136, true}, {137, true}};
+    for (const auto& [box, input] : frames)
+        EXPECT_EQ(frm->findChild<TKrataWidget*>(BoxTagName(box))->krata()->Brush().color(), EditColour(input)) << box;
+}
+
 TEST_F(Pit37FrmTest, KeyboardReachesEveryControlWithUniqueAltKeys)
 {
     open(jointTaxpayer());
