@@ -73,6 +73,11 @@ QString maskedText(const QLineEdit* e)
     return DigitsOnly(e->text()).isEmpty() ? QString() : e->text().trimmed();
 }
 
+QString InvalidDateMessage(const QString& typed)
+{
+    return QStringLiteral("Nieprawidłowa data: ") + typed;
+}
+
 // The notes of the register shown by the built-in editor (a program installs its own).
 bool builtInNotesEditor(QWidget* parent, int podatId)
 {
@@ -765,6 +770,13 @@ void TDeklFrm::controlExit(QWidget* w)
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->isReadOnly()) return;
         const QString t = (p.ctl == TCtl::Nip || p.ctl == TCtl::Pesel || p.ctl == TCtl::Date) ? maskedText(e) : e->text();
+        if (p.ctl == TCtl::Date && !t.isEmpty() && !parseDate(t).isValid()) {
+            // Not a date (a day its month lacks, digits missing): say so and keep the date
+            // stored so far rather than losing it.
+            ShowWarning(InvalidDateMessage(t));
+            refreshTexts();
+            return;
+        }
         if (idBox) {
             switch (field) {
             case idDataUr: id_->SetDataUr(p.box, parseDate(t)); break;

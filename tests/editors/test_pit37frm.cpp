@@ -181,6 +181,31 @@ TEST_F(Pit37FrmTest, PeselFillsAnEmptyBirthDateOnly)
     EXPECT_FALSE(named("FMPesel")->toolTip().isEmpty());
 }
 
+// A birth date that is no date (a day the month lacks, digits missing) is not dropped in
+// silence: the window says so and keeps the date it had.
+TEST_F(Pit37FrmTest, ImpossibleBirthDateIsReportedAndTheOldDateKept)
+{
+    open(jointTaxpayer());
+    auto* date = qobject_cast<QLineEdit*>(named("FDataUr"));
+    typeInto(date, QStringLiteral("01021950"));
+    leave();
+    ASSERT_EQ(frm->model().Id().osoba(stPodatnik).DataUr, QDate(1950, 2, 1));
+    for (const char* typed : {"31021980", "150519"}) {
+        messages->clear();
+        typeInto(date, QString::fromLatin1(typed));
+        leave();
+        ASSERT_EQ(messages->texts().size(), 1) << typed;
+        EXPECT_TRUE(messages->texts().first().startsWith(U("Nieprawidłowa data"))) << typed;
+        EXPECT_EQ(frm->model().Id().osoba(stPodatnik).DataUr, QDate(1950, 2, 1)) << typed;
+        EXPECT_EQ(date->text(), QStringLiteral("01-02-1950")) << typed;
+    }
+    messages->clear();
+    typeInto(date, QString());   // emptied on purpose: no date, no complaint
+    leave();
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_FALSE(frm->model().Id().osoba(stPodatnik).DataUr.isValid());
+}
+
 TEST_F(Pit37FrmTest, SpouseControlsOnlyInJointFiling)
 {
     struct Case { int sposob; bool shown; };
