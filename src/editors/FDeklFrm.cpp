@@ -961,7 +961,16 @@ void TDeklFrm::errorRowActivated(int row)
 void TDeklFrm::PostBtnClick()
 {
     // A shortcut does not move the focus: what is typed in the current box goes in first.
-    if (QWidget* f = QApplication::focusWidget(); f && (itemOf_.contains(f) || controls_.key(f, 0) > 0)) runExit(f);
+    if (QWidget* f = QApplication::focusWidget(); f && (itemOf_.contains(f) || controls_.key(f, 0) > 0)) {
+        runExit(f);
+        // A box that refuses a malformed amount when left refuses it on saving as well.
+        auto* e = qobject_cast<TGSkEditCalc*>(f);
+        if (e && e->CheckOptions().testFlag(coCheckOnExit) && !ParseAmountText(e->text(), e->DisplayFormat()).ok) {
+            ShowError(TGSkEditCalc::InvalidContentMessage());
+            e->selectAll();
+            return;
+        }
+    }
     if (id_) {
         const TOsoba& o = id_->osoba(stPodatnik);
         if (o[idNazwisko].trimmed().isEmpty()) {

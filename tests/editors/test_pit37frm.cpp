@@ -229,6 +229,13 @@ TEST_F(Pit37FrmTest, MalformedAmountShowsTheMessageAndKeepsTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), edit(44));
     EXPECT_EQ(edit(44)->text(), QStringLiteral("12a3"));   // kept for correcting
     EXPECT_EQ(frm->model().GetPole(44), A("123"));         // what could be read went on
+
+    // Saved by shortcut while still in the box: refused the same way, nothing saved.
+    messages->clear();
+    frm->PostBtnClick();
+    EXPECT_EQ(messages->texts(), QStringList{TGSkEditCalc::InvalidContentMessage()});
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_NE(frm->result(), QDialog::Accepted);
 }
 
 TEST_F(Pit37FrmTest, SavingNeedsSurnameAndFirstName)
