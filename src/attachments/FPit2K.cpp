@@ -40,10 +40,7 @@ void TPit2K::SetInwestycja(int kind, bool flag)
 bool TPit2K::Load(int podatId)
 {
     Clear();
-    if (!TFormularz::LocateTaxpayer(podatId)) {
-        ShowWarning(MissingTaxpayerMessage(podatId));
-        return false;
-    }
+    if (!TFormularz::LocateTaxpayerOrWarn(podatId)) return false;
     PodatId = podatId;
     const TTable* pod = DM()->Podatnik;
     for (int s = 0; s < 2; ++s) {
@@ -82,10 +79,7 @@ bool TPit2K::CheckForSave() const
 
 bool TPit2K::Save()
 {
-    if (!TFormularz::LocateTaxpayer(PodatId)) {
-        ShowWarning(MissingTaxpayerMessage(PodatId));
-        return false;
-    }
+    if (!TFormularz::LocateTaxpayerOrWarn(PodatId)) return false;
     TTable* t = DM()->Pit2K;
     EditOrAppendRow(t, {kPodatId}, {PodatId});
     auto year = [t](const char* col, int y) {

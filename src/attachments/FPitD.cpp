@@ -1,7 +1,6 @@
 #include "FPitD.h"
 
 #include "FDM.h"
-#include "Messages.h"
 #include "StalePit37.h"
 
 namespace {
@@ -57,10 +56,7 @@ bool TPitD::Load(int podatId, int kind)
     Clear();
     kind_ = kind == 36 || kind == 37 ? kind : 28;
     id_->options().addressNotes = kind_ != 28;
-    if (!LocateTaxpayer(podatId)) {
-        ShowWarning(MissingTaxpayerMessage(podatId));
-        return false;
-    }
+    if (!LocateTaxpayerOrWarn(podatId)) return false;
     PodatId = podatId;
     const TTable* pod = DM()->Podatnik;
     id_->LoadFromRegister(pod, stPodatnik);
@@ -77,10 +73,7 @@ bool TPitD::Load(int podatId, int kind)
 
 bool TPitD::Save()
 {
-    if (!LocateTaxpayer(PodatId)) {
-        ShowWarning(MissingTaxpayerMessage(PodatId));
-        return false;
-    }
+    if (!LocateTaxpayerOrWarn(PodatId)) return false;
     TTable* pod = DM()->Podatnik;
     id_->SaveToRegister(pod, stPodatnik);
     id_->SaveToRegister(pod, stMalzonek);

@@ -130,10 +130,7 @@ bool TPitO::Load(int podatId, int nrZal)
         Clear();
         NrZal = nrZal;
     }
-    if (!LocateTaxpayer(podatId)) {
-        ShowWarning(MissingTaxpayerMessage(podatId));
-        return false;
-    }
+    if (!LocateTaxpayerOrWarn(podatId)) return false;
     PodatId = podatId;
     const TTable* pod = DM()->Podatnik;
     const QString glowny = pod->asString(QStringLiteral("Glowny"));
@@ -173,10 +170,7 @@ bool TPitO::Load(int podatId, int nrZal)
 
 bool TPitO::Save()
 {
-    if (!LocateTaxpayer(PodatId)) {
-        ShowWarning(MissingTaxpayerMessage(PodatId));
-        return false;
-    }
+    if (!LocateTaxpayerOrWarn(PodatId)) return false;
     TTable* pod = DM()->Podatnik;
     id_->SaveToRegister(pod, stPodatnik);
     if (joint_) id_->SaveToRegister(pod, stMalzonek);

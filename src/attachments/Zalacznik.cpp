@@ -1,7 +1,6 @@
 #include "Zalacznik.h"
 
 #include "FDM.h"
-#include "Messages.h"
 #include "NumWeryf.h"
 
 namespace {
@@ -71,10 +70,7 @@ bool TZalacznik::Load(int podatId, int person, int nrZal)
     {
         TSuspendCalc quiet(suspendCalc_);
         Clear();
-        if (!LocateTaxpayer(podatId)) {
-            ShowWarning(MissingTaxpayerMessage(podatId));
-            return false;
-        }
+        if (!LocateTaxpayerOrWarn(podatId)) return false;
         PodatId = podatId;
         Osoba = person == stMalzonek ? stMalzonek : stPodatnik;
         NrZal = def_.numbered ? nrZal : 0;
@@ -117,10 +113,7 @@ bool TZalacznik::LoadResults(int podatId, int person, int nrZal)
 
 bool TZalacznik::Save()
 {
-    if (!LocateTaxpayer(PodatId)) {
-        ShowWarning(MissingTaxpayerMessage(PodatId));
-        return false;
-    }
+    if (!LocateTaxpayerOrWarn(PodatId)) return false;
     id_->SaveToRegister(DM()->Podatnik, stPodatnik, Osoba);
     const TRowKey key = rowKey();
     TTable* t = DM()->*def_.table;

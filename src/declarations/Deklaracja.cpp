@@ -2,7 +2,6 @@
 
 #include "FDM.h"
 #include "FUrzad.h"
-#include "Messages.h"
 
 #include <QRegularExpression>
 
@@ -42,10 +41,7 @@ void TDeklaracja::Clear()
 
 bool TDeklaracja::Load(int podatId)
 {
-    if (!LocateTaxpayer(podatId)) {
-        ShowWarning(MissingTaxpayerMessage(podatId));
-        return false;
-    }
+    if (!LocateTaxpayerOrWarn(podatId)) return false;
     const TTable* pod = DM()->Podatnik;
     {
         // Calculate runs once at the end, not after every box read.
@@ -78,10 +74,7 @@ bool TDeklaracja::Load(int podatId)
 
 bool TDeklaracja::Save()
 {
-    if (!LocateTaxpayer(PodatId)) {
-        ShowWarning(MissingTaxpayerMessage(PodatId));
-        return false;
-    }
+    if (!LocateTaxpayerOrWarn(PodatId)) return false;
     TTable* pod = DM()->Podatnik;
     id_->SaveToRegister(pod, stPodatnik);
     if (id_->options().hasSpouse && IsJoint()) id_->SaveToRegister(pod, stMalzonek);

@@ -227,6 +227,13 @@ bool TFormularz::LocateTaxpayer(int podatId)
     return pod->bookmark() != 0 && pod->asInt(key) == podatId;
 }
 
+bool TFormularz::LocateTaxpayerOrWarn(int podatId)
+{
+    if (LocateTaxpayer(podatId)) return true;
+    ShowWarning(MissingTaxpayerMessage(podatId));
+    return false;
+}
+
 void TFormularz::clearBoxNotes() { notes_.clear(); }
 
 void TFormularz::setLimitNote(int box, const QString& what, Amount source, const QString& secondLine)

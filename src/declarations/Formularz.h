@@ -141,6 +141,8 @@ public:
     virtual bool SpouseActive() const { return false; }
     // Moves the register to the taxpayer; false when there is none.
     static bool LocateTaxpayer(int podatId);
+    // The same, with the missing-taxpayer warning when there is none.
+    static bool LocateTaxpayerOrWarn(int podatId);
 
     // Whether a box takes part at all (printing, checks); by default spouse boxes need
     // SpouseActive. Attachments add their own conditions (parts only on attachment 1 ...).
