@@ -1,6 +1,7 @@
 #include "Deklaracja.h"
 
 #include "FDM.h"
+#include "FPitO.h"
 #include "FUrzad.h"
 
 #include <QRegularExpression>
@@ -190,4 +191,30 @@ void TDeklaracja::SetExclusiveSquare(bool* squares, int count, int square, bool 
     if (square < 1 || square > count) return;
     if (flag) std::fill(squares, squares + count, false);
     squares[square - 1] = flag;
+}
+
+void TDeklaracja::loadPitOSources(bool hasPitO, const TPitOBoxes& b)
+{
+    for (int box : {b.incomeP, b.incomeM, b.taxP, b.taxM}) setSource(box, Amount());
+    TPitO::TSumy o;
+    if (!hasPitO || !TPitO::ReadTotals(PodatId, &o)) return;
+    setSource(b.incomeP, o.p28);
+    setSource(b.taxP, o.p42);
+    if (IsJoint()) {
+        setSource(b.incomeM, o.p29);
+        setSource(b.taxM, o.p43);
+    }
+}
+
+void TDeklaracja::limitPairToTax(int boxP, int boxM, Amount left)
+{
+    set(boxP, src(boxP));
+    set(boxM, src(boxM));
+    if (left >= p(boxP) + p(boxM)) return;
+    if (IsJoint() && left >= src(boxP)) {
+        set(boxM, left - p(boxP));
+    } else {
+        set(boxP, left);
+        set(boxM, Amount());
+    }
 }

@@ -102,6 +102,17 @@ protected:
     static void SetExclusiveSquare(bool* squares, int count, int square, bool flag);
     // Red note on the 1% amount box when it exceeds the limit of the tax due (Calculate).
     void setOppNote(Amount taxDue);
+    // The PIT/O deductions (attachment 1) as the kept-apart sources of the return's boxes: from
+    // income and from tax, taxpayer and spouse; the spouse's only under joint filing. All 0
+    // when the return has no PIT/O.
+    struct TPitOBoxes {
+        int incomeP, incomeM, taxP, taxM;
+    };
+    void loadPitOSources(bool hasPitO, const TPitOBoxes& boxes);
+    // A deduction of both spouses (kept-apart sources) within what is left of the tax: the
+    // taxpayer's first, the spouse's takes the rest (joint filing), otherwise the taxpayer's
+    // is cut and the spouse's is 0.
+    void limitPairToTax(int boxP, int boxM, Amount left);
     // A stored multi-line text as lines (any line break), and back.
     static QStringList TextLines(const QString& text);
     static QString JoinLines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }

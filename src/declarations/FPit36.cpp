@@ -446,19 +446,7 @@ void TPit36::LoadAttachments()
         set(s == stPodatnik ? 133 : 134, m.GetPole(31));
     }
     // PIT/O (attachment 1): deductions from income and from tax; the spouse's only when joint.
-    setSource(145, Amount());
-    setSource(146, Amount());
-    setSource(180, Amount());
-    setSource(181, Amount());
-    TPitO::TSumy o;
-    if (pitO_ > 0 && TPitO::ReadTotals(PodatId, &o)) {
-        setSource(145, o.p28);
-        setSource(180, o.p42);
-        if (IsJoint()) {
-            setSource(146, o.p29);
-            setSource(181, o.p43);
-        }
-    }
+    loadPitOSources(pitO_ > 0, {145, 146, 180, 181});
     // PIT/D loaded for PIT-36.
     set(147, Amount());
     set(150, Amount());
@@ -671,17 +659,7 @@ void TPit36::Calculate()
     set(177, health.second);
 
     // Deductions from tax (PIT/O part C) within the tax left.
-    set(180, src(180));
-    set(181, src(181));
-    const Amount c = Floor0(p(175) - p(176) - p(177));
-    if (c < p(180) + p(181)) {
-        if (IsJoint() && c >= src(180)) {
-            set(181, c - p(180));
-        } else {
-            set(180, c);
-            set(181, Amount());
-        }
-    }
+    limitPairToTax(180, 181, Floor0(p(175) - p(176) - p(177)));
 
     // Housing reliefs within the tax left, the rest in later years.
     const Amount e = p(175) - p(176) - p(177) - p(180) - p(181);

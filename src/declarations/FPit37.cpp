@@ -148,22 +148,10 @@ void TPit37::LoadCounts(const TTable* t)
 
 void TPit37::LoadAttachments()
 {
-    setSource(99, Amount());
-    setSource(100, Amount());
+    loadPitOSources(HasPitO(), {99, 100, 114, 115});
     setSource(101, Amount());
     set(102, Amount());
-    setSource(114, Amount());
-    setSource(115, Amount());
     set(117, Amount());
-    TPitO::TSumy o;
-    if (HasPitO() && TPitO::ReadTotals(PodatId, &o)) {
-        setSource(99, o.p28);
-        setSource(114, o.p42);
-        if (IsJoint()) {
-            setSource(100, o.p29);
-            setSource(115, o.p43);
-        }
-    }
     TPitD::TSumy d;
     if (HasPitD() && TPitD::ReadTotals(PodatId, 37, &d)) {
         setSource(101, d.interest);
@@ -285,17 +273,7 @@ void TPit37::Calculate()
     set(111, health.second);
 
     // Deductions from tax (PIT/O part C), within the tax left.
-    set(114, src(114));
-    set(115, src(115));
-    const Amount c = Floor0(p(109) - p(110) - p(111));
-    if (c < p(114) + p(115)) {
-        if (IsJoint() && c > src(114)) {
-            set(115, c - p(114));
-        } else {
-            set(114, c);
-            set(115, Amount());
-        }
-    }
+    limitPairToTax(114, 115, Floor0(p(109) - p(110) - p(111)));
     if (src(114) > p(114))
         setLimitNote(114, QStringLiteral("Kwota z PIT/O"), src(114), QStringLiteral("do kwoty możliwego odliczenia"));
     if (src(115) > p(115))
