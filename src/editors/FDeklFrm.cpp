@@ -604,7 +604,14 @@ void TDeklFrm::refreshAll()
             if (auto* s = qobject_cast<QSpinBox*>(named_.value(p.name, controls_.value(p.box)))) s->setValue(spinValue(p));
     for (auto it = controls_.begin(); it != controls_.end(); ++it) {
         const bool ro = !boxEditable(it.key());
-        if (auto* e = qobject_cast<QLineEdit*>(it.value())) e->setReadOnly(ro);
+        auto* e = qobject_cast<QLineEdit*>(it.value());
+        if (!e) continue;
+        e->setReadOnly(ro);
+        if (ro) {
+            // A box that cannot be typed now looks like a computed one.
+            if (auto* a = qobject_cast<TGSkEditCalc*>(e)) a->setColor(EditColour(false));
+            setFrameInput(it.key(), false);
+        }
     }
     applySpouseVisibility();
 }

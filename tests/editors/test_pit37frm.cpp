@@ -400,6 +400,7 @@ TEST_F(Pit37FrmTest, PitDPlacementSquaresExcludeEachOther)
 TEST_F(Pit37FrmTest, CappedDeductionShowsItsLimitAndKeepsTheTypedAmount)
 {
     open(addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}}));
+    EXPECT_FALSE(edit(101)->isReadOnly());   // filing alone without PIT/D: typed
     typeBox(39, QStringLiteral("10000"));
     typeBox(93, QStringLiteral("12000"));
     EXPECT_EQ(edit(93)->text(), U("10 000,00"));
@@ -452,6 +453,13 @@ TEST_F(Pit37FrmTest, FramesOfBoxesTakingInputAreWhite)
                                            {129, true}, {130, false}, {135, true}, {136, true}, {137, true}};
     for (const auto& [box, input] : frames)
         EXPECT_EQ(frm->findChild<TKrataWidget*>(BoxTagName(box))->krata()->Brush().color(), EditColour(input)) << box;
+
+    // Boxes fed by PIT/D are typed only by those filing alone: here they look computed.
+    for (int box : {101, 102, 117}) {
+        EXPECT_TRUE(edit(box)->isReadOnly()) << box;
+        EXPECT_EQ(edit(box)->palette().color(QPalette::Base), EditColour(false)) << box;
+        EXPECT_EQ(frm->findChild<TKrataWidget*>(BoxTagName(box))->krata()->Brush().color(), EditColour(false)) << box;
+    }
 }
 
 TEST_F(Pit37FrmTest, KeyboardReachesEveryControlWithUniqueAltKeys)
