@@ -2,10 +2,8 @@
 // filling every control), and leaving an amount box (model recalculated, every label
 // refreshed).
 
-#include "FDM.h"
+#include "BenchEnv.h"
 #include "FPit37Frm.h"
-#include "Messages.h"
-#include "TestEnv.h"
 #include "zz_EditCalc.h"
 
 #include <QApplication>
@@ -14,22 +12,14 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <benchmark/benchmark.h>
-
 namespace {
 
 // A joint PIT-37 taxpayer with a saved return.
-struct Fixture {
-    TempSettings settings;
-    TempDataFolder data;
-    RecordingSink sink;
-    TDM dm{false};
+struct Fixture : TBenchFolder {
     int id = 0;
 
     Fixture()
     {
-        SetMessageSink(&sink);
-        dm.OpenTables(data.path());
         TTable* t = dm.Podatnik;
         t->append();
         t->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Kowalska"));
@@ -89,12 +79,4 @@ BENCHMARK(LeaveAmountBox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QApplication>(argc, argv); }
