@@ -21,6 +21,22 @@ struct TBenchFiles {
 struct TBenchFolder : TBenchFiles {
     TDM dm{false};
     TBenchFolder() { dm.OpenTables(data.path()); }
+
+    // A PIT-37 taxpayer filing jointly: Anna Kowalska of Łódź and her husband Jan; gives the id.
+    int addJointPit37Taxpayer()
+    {
+        TTable* t = dm.Podatnik;
+        t->append();
+        t->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Kowalska"));
+        t->setValue(QStringLiteral("Imie"), QStringLiteral("Anna"));
+        t->setValue(QStringLiteral("MNazwisko"), QStringLiteral("Kowalski"));
+        t->setValue(QStringLiteral("MImie"), QStringLiteral("Jan"));
+        t->setValue(QStringLiteral("Miasto"), QString::fromUtf8("Łódź"));
+        t->setValue(QStringLiteral("Sposob"), 1);
+        t->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
+        t->post();
+        return t->asInt(QStringLiteral("PodatId"));
+    }
 };
 
 // The body of main(): App is QGuiApplication, or QApplication where windows are built.

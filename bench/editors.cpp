@@ -20,17 +20,7 @@ struct Fixture : TBenchFolder {
 
     Fixture()
     {
-        TTable* t = dm.Podatnik;
-        t->append();
-        t->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Kowalska"));
-        t->setValue(QStringLiteral("Imie"), QStringLiteral("Anna"));
-        t->setValue(QStringLiteral("MNazwisko"), QStringLiteral("Kowalski"));
-        t->setValue(QStringLiteral("MImie"), QStringLiteral("Jan"));
-        t->setValue(QStringLiteral("Miasto"), QString::fromUtf8("Łódź"));
-        t->setValue(QStringLiteral("Sposob"), 1);
-        t->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
-        t->post();
-        id = t->asInt(QStringLiteral("PodatId"));
+        id = addJointPit37Taxpayer();
         TPit37 m;
         m.Load(id);
         for (int box : {39, 40, 43, 66, 67, 70, 93, 94, 110, 111}) m.SetField(box, Amount::fromDouble(1000.0 * box));

@@ -16,17 +16,7 @@ struct Fixture : TBenchFolder {
 
     Fixture()
     {
-        TTable* t = dm.Podatnik;
-        t->append();
-        t->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Kowalska"));
-        t->setValue(QStringLiteral("Imie"), QStringLiteral("Anna"));
-        t->setValue(QStringLiteral("MNazwisko"), QStringLiteral("Kowalski"));
-        t->setValue(QStringLiteral("MImie"), QStringLiteral("Jan"));
-        t->setValue(QStringLiteral("Miasto"), QString::fromUtf8("Łódź"));
-        t->setValue(QStringLiteral("Sposob"), 1);
-        t->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
-        t->post();
-        m.Load(t->asInt(QStringLiteral("PodatId")));
+        m.Load(addJointPit37Taxpayer());
         for (int box : {39, 40, 43, 47, 48, 51, 66, 67, 70, 93, 94, 110, 111}) {
             m.SetEmpty(box, false);
             m.SetField(box, Amount::zloty(1000 + box * 37));
