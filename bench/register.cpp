@@ -103,7 +103,9 @@ void SurnameSearchKeystroke(benchmark::State& state)
         ++i;
     }
     if (dm.Podatnik->asString(QStringLiteral("Nazwisko")).left(8) != QStringLiteral("Pawłowsk"))
-        state.SkipWithError(("the search did not find the taxpayer: " + box->text() + " " + dm.Podatnik->asString(QStringLiteral("Nazwisko")) + QString::number(dm.Podatnik->recNo()) + "/" + QString::number(dm.Podatnik->recordCount()) + " " + QString::number(dm.Podatnik->isOpen())).toStdString().c_str());
+        state.SkipWithError(("typing \"" + box->text() + "\" stopped at " + dm.Podatnik->asString(QStringLiteral("Nazwisko")))
+                                .toStdString()
+                                .c_str());
 }
 BENCHMARK(SurnameSearchKeystroke)->Unit(benchmark::kMicrosecond);
 
