@@ -1,3 +1,4 @@
+#include "About.h"
 #include "FDM.h"
 #include "FMain.h"
 #include "FormCommands.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvik 2008"));
     QApplication::setOrganizationName(QStringLiteral("Marvon"));
+    QApplication::setWindowIcon(AppIcon());
 
     QtMessageSink sink;
     SetMessageSink(&sink);

@@ -3,9 +3,40 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal u = size / 16.0;
+        // The sheet with a folded corner.
+        QPainterPath sheet;
+        sheet.moveTo(2 * u, 1 * u);
+        sheet.lineTo(11 * u, 1 * u);
+        sheet.lineTo(14 * u, 4 * u);
+        sheet.lineTo(14 * u, 15 * u);
+        sheet.lineTo(2 * u, 15 * u);
+        sheet.closeSubpath();
+        p.setPen(QPen(QColor(30, 60, 120), std::max(1.0, u * 0.6)));
+        p.setBrush(Qt::white);
+        p.drawPath(sheet);
+        // A red band across the top and lines of boxes below it.
+        p.fillRect(QRectF(3 * u, 3 * u, 7.5 * u, 2.5 * u), QColor(200, 30, 40));
+        p.setPen(QPen(QColor(30, 60, 120), std::max(1.0, u * 0.5)));
+        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(4 * u, (8 + 2.5 * i) * u), QPointF(12 * u, (8 + 2.5 * i) * u));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
@@ -13,9 +44,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("O programie..."));
 
     auto* icon = new QLabel;
-    const QIcon appIcon = QApplication::windowIcon().isNull()
-                              ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
-                              : QApplication::windowIcon();
+    const QIcon appIcon = QApplication::windowIcon().isNull() ? AppIcon() : QApplication::windowIcon();
     icon->setPixmap(appIcon.pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 

@@ -3,7 +3,11 @@
 
 #include <QDialog>
 
+class QIcon;
 class QLabel;
+
+// The program's icon, drawn: a form sheet with the year.
+QIcon AppIcon();
 
 class TAboutBox : public QDialog {
     Q_OBJECT
