@@ -535,6 +535,8 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
     default:
         return nullptr;
     }
+    // The control editing a box is named after it ("F137") unless the form names it.
+    if (name.isEmpty() && p.box > 0 && p.frame && isInput(p.ctl)) name = BoxControlName(p.box);
     if (!name.isEmpty()) w->setObjectName(name);
     if (p.box > 0 && isInput(p.ctl) && !controls_.contains(p.box)) controls_.insert(p.box, w);
     return w;
@@ -801,6 +803,10 @@ void TDeklFrm::controlExit(QWidget* w)
         otherTextExit(p, c->currentText());
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         otherTextExit(p, m->toPlainText());
+    } else if (auto* sp = qobject_cast<QSpinBox*>(w)) {
+        spinExit(p, sp->value());
+        sp->setValue(spinValue(p));
+        return;
     }
     refreshTexts();
 }
@@ -968,7 +974,10 @@ void TDeklFrm::errorRowActivated(int row)
 void TDeklFrm::PostBtnClick()
 {
     // A shortcut does not move the focus: what is typed in the current box goes in first.
-    if (QWidget* f = QApplication::focusWidget(); f && (itemOf_.contains(f) || controls_.key(f, 0) > 0)) {
+    // The focus may sit inside a control (the edit of a spin box): take the control.
+    QWidget* f = QApplication::focusWidget();
+    while (f && f != this && !itemOf_.contains(f)) f = f->parentWidget();
+    if (f && f != this) {
         runExit(f);
         // A box that refuses a malformed amount when left refuses it on saving as well.
         auto* e = qobject_cast<TGSkEditCalc*>(f);

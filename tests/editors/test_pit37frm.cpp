@@ -14,6 +14,8 @@
 #include "TestEnv.h"
 #include "zz_EditCalc.h"
 
+#include <QAbstractSpinBox>
+#include <QSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -236,6 +238,33 @@ TEST_F(Pit37FrmTest, MalformedAmountShowsTheMessageAndKeepsTheFocus)
     EXPECT_EQ(messages->texts(), QStringList{TGSkEditCalc::InvalidContentMessage()});
     EXPECT_TRUE(frm->isVisible());
     EXPECT_NE(frm->result(), QDialog::Accepted);
+}
+
+// Alt+Z saves without moving the focus: what is typed in the control still holding it is
+// saved too, whatever kind of control it is.
+TEST_F(Pit37FrmTest, SavingByShortcutTakesWhatIsTypedInTheCurrentControl)
+{
+    const int id = jointTaxpayer();
+    struct Case { const char* control; const char* typed; };
+    const Case cases[] = {{"F39", "1234"}, {"FCertyfikat", "2"}, {"FNazwaOPP", "Fundacja"}, {"F137", "NIP 1"}};
+    for (const Case& c : cases) {
+        open(id);
+        QWidget* w = named(c.control);
+        enter(w);
+        if (auto* sp = qobject_cast<QAbstractSpinBox*>(w)) {
+            QTest::keyClick(sp, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(sp, QString::fromLatin1(c.typed));
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frm->result() == QDialog::Accepted; }, 2000)) << c.control;
+        open(id);
+        EXPECT_EQ(frm->model().GetPole(39), A("1234")) << c.control;
+        EXPECT_EQ(frm->model().Certyfikat(), QString::fromLatin1(c.control) == QLatin1String("F39") ? 0 : 2) << c.control;
+    }
+    EXPECT_EQ(frm->model().NazwaOPP, QStringLiteral("Fundacja"));
+    EXPECT_EQ(frm->model().P137, QStringList{QStringLiteral("NIP 1")});
 }
 
 TEST_F(Pit37FrmTest, SavingNeedsSurnameAndFirstName)
