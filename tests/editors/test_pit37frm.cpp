@@ -8,6 +8,7 @@
 #include "FBiuro.h"
 #include "FKwotyFrm.h"
 #include "FOppFrm.h"
+#include "FPitO.h"
 #include "Globals.h"
 #include "KrataWidget.h"
 #include "NumWeryf.h"
@@ -489,6 +490,34 @@ TEST_F(Pit37FrmTest, FramesOfBoxesTakingInputAreWhite)
         EXPECT_EQ(edit(box)->palette().color(QPalette::Base), EditColour(false)) << box;
         EXPECT_EQ(frm->findChild<TKrataWidget*>(BoxTagName(box))->krata()->Brush().color(), EditColour(false)) << box;
     }
+}
+
+// A deduction from PIT/O cut down to the income shows in the mark colour, and a click on it
+// tells why.
+TEST_F(Pit37FrmTest, LimitedPitODeductionExplainsItselfOnClick)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}, {"PitO", 1}});
+    {
+        TPitO o;
+        ASSERT_TRUE(o.Load(id, 1));
+        o.SetEmpty(17, false);
+        o.SetField(17, A("5000"));
+        ASSERT_TRUE(o.Save());
+    }
+    open(id);
+    typeBox(39, QStringLiteral("3000"));
+    QLabel* l = frm->boxLabel(99);
+    EXPECT_EQ(l->text(), U("3 000,00"));
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), NoteQColor(ncGreen));
+    frm->PageControl->setCurrentIndex(1);
+    QTest::mouseClick(l, Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList{U("Kwota z PIT/O (5 000,00 zł) została ograniczona\ndo kwoty z poz.97")});
+
+    messages->clear();
+    typeBox(39, QStringLiteral("6000"));   // enough income: no mark, a click says nothing
+    EXPECT_EQ(l->text(), U("5 000,00"));
+    QTest::mouseClick(l, Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList());
 }
 
 TEST_F(Pit37FrmTest, KeyboardReachesEveryControlWithUniqueAltKeys)
