@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "Identyfikacja.h"
 #include "KrataWidget.h"
+#include "MaskedEdit.h"
 #include "Messages.h"
 #include "NumWeryf.h"
 #include "PolishText.h"
@@ -470,6 +471,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
         if (p.ctl == TCtl::Nip) e->setInputMask(QStringLiteral("000-000-00-00;_"));
         if (p.ctl == TCtl::Pesel) e->setInputMask(QStringLiteral("00000000000;_"));
         if (p.ctl == TCtl::Date) e->setInputMask(QStringLiteral("00-00-0000;_"));
+        if (!e->inputMask().isEmpty()) KeepCaretInTypedPart(e);
         if (name.isEmpty()) name = BoxControlName(p.box);
         e->installEventFilter(this);
         if (!completionSource(p).isEmpty()) {

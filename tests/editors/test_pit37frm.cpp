@@ -553,3 +553,26 @@ TEST_F(Pit37FrmTest, JointReturnFitsItsPages)
     if (const QString dir = qEnvironmentVariable("ZORVIK_SHOTS"); !dir.isEmpty())
         frm->grab().save(dir + QStringLiteral("/pit37_weryfikacja.png"));
 }
+
+TEST_F(Pit37FrmTest, ClickingIntoAnEmptyMaskedBoxTypesFromItsStart)
+{
+    open(addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}}));
+    struct Case { int box; const char* first; const char* second; const char* shown; };
+    const Case cases[] = {
+        {1, "123", "4563218", "123-456-32-18"},
+        {13, "1405", "1944", "14-05-1944"},
+        {14, "4405", "1401359", "44051401359"},
+    };
+    for (const Case& c : cases) {
+        auto* box = qobject_cast<QLineEdit*>(frm->boxControl(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        enter(box);
+        const QPoint middle(box->width() / 2, box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, {}, middle);
+        QTest::keyClicks(box, QString::fromLatin1(c.first));
+        // Clicking past what was typed carries on after it.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, middle.y()));
+        QTest::keyClicks(box, QString::fromLatin1(c.second));
+        EXPECT_EQ(box->displayText(), QString::fromLatin1(c.shown)) << c.box;
+    }
+}

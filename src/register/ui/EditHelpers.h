@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers of the register's dialogs.
 
+#include "MaskedEdit.h"
+
 #include <QString>
 
 class QDialog;
@@ -12,10 +14,6 @@ class QWidget;
 // A valid value in black without a hint; an invalid one in red with the hint.
 void ShowValidity(QLineEdit* box, bool valid, const QString& hint);
 bool ShownInvalid(const QLineEdit* box);
-// A masked box keeps its caret within what was typed: entering the box or clicking past the
-// last typed character puts the caret right after it, so that typing fills the box from the
-// left instead of landing in the middle of the blanks (or nowhere, past the end).
-void KeepCaretInTypedPart(QLineEdit* box);
 // Hints are written with a slash between their two lines.
 QString HintText(const QString& text);
 // Applies a stored placement (TWindow) under the window's object name when there is one.
