@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "NumWeryf.h"
 #include "PolishText.h"
+#include "RowGrid.h"
 #include "zz_EditCalc.h"
 
 #include <QApplication>
@@ -324,13 +325,7 @@ void TDeklFrm::build(TFormularz* form, TIdentyfikacja* id, const QVector<TOpisSt
     BladPan->setObjectName(QStringLiteral("BladPan"));
     BladPan->setFrameShape(QFrame::Panel);
     BladPan->setFrameShadow(QFrame::Raised);
-    BledyGrid = new QTableView(TabWeryf);
-    BledyGrid->setObjectName(QStringLiteral("BledyGrid"));
-    BledyGrid->setModel(DM()->BledyTbl);
-    BledyGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    BledyGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    BledyGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    BledyGrid->verticalHeader()->hide();
+    BledyGrid = NewRowGrid(QStringLiteral("BledyGrid"), DM()->BledyTbl, TabWeryf);
     BledyGrid->setColumnWidth(0, 60);
     BledyGrid->horizontalHeader()->setStretchLastSection(true);
     connect(BledyGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { errorRowActivated(i.row()); });

@@ -4,6 +4,7 @@
 #include "FEditKwotaFrm.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "RowGrid.h"
 #include "zz_EditCalc.h"
 
 #include <QHBoxLayout>
@@ -45,15 +46,9 @@ TKwotyFrm::TKwotyFrm(QWidget* parent) : QDialog(parent)
     PozycjaOpisLbl->setWordWrap(true);
 
     model_ = new TKwotyModel(&list_, this);
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setModel(model_);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid = NewRowGrid(QStringLiteral("Grid"), model_, this);
     Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Grid->horizontalHeader()->resizeSection(1, 130);
-    Grid->verticalHeader()->hide();
     connect(Grid, &QTableView::doubleClicked, this, [this] { PoprawBtnClick(); });
 
     StatusBar = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "FOppFrm.h"
 
 #include "FDM.h"
+#include "RowGrid.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -44,13 +45,7 @@ TOppFrm::TOppFrm(QWidget* parent) : QDialog(parent)
 
     model_ = new QStandardItemModel(0, 4, this);
     model_->setHorizontalHeaderLabels(kFields);
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setModel(model_);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->verticalHeader()->hide();
+    Grid = NewRowGrid(QStringLiteral("Grid"), model_, this);
     const int widths[] = {15, 120, 30, 50};
     const int cw = fontMetrics().averageCharWidth();
     for (int c = 0; c < 4; ++c) Grid->setColumnWidth(c, std::min(widths[c], 60) * cw + 8);

@@ -1,7 +1,7 @@
 #include "FMain.h"
 
-#include "Config.h"
 #include "About.h"
+#include "Config.h"
 #include "EditHelpers.h"
 #include "Edytor.h"
 #include "FBiuroFrm.h"
@@ -12,6 +12,7 @@
 #include "FWyborZal.h"
 #include "Messages.h"
 #include "PodatnikList.h"
+#include "RowGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,15 +70,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), window_(QStringLite
     buildToolBar();
 
     model_ = new TPodatnikList(DM()->Podatnik, this);
-    list_ = new QTableView;
-    list_->setObjectName(QStringLiteral("PodatnikGrid"));
-    list_->setModel(model_);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_ = NewRowGrid(QStringLiteral("PodatnikGrid"), model_);
     list_->setAlternatingRowColors(true);
     list_->setWordWrap(false);
-    list_->verticalHeader()->hide();
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     list_->horizontalHeader()->setHighlightSections(false);

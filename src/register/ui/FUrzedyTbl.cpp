@@ -3,6 +3,7 @@
 #include "FDM.h"
 #include "FUrzedyFrm.h"
 #include "Messages.h"
+#include "RowGrid.h"
 #include "TableList.h"
 #include "UrzedyEdit.h"
 
@@ -22,13 +23,7 @@ TUrzedyTbl::TUrzedyTbl(QWidget* parent) : QDialog(parent)
     t->ensureOpen();
 
     model_ = new TTableList(t, {QStringLiteral("Nazwa")}, {QStringLiteral("Nazwa")}, this);
-    List = new QTableView;
-    List->setObjectName(QStringLiteral("UrzedyGrid"));
-    List->setModel(model_);
-    List->setSelectionBehavior(QAbstractItemView::SelectRows);
-    List->setSelectionMode(QAbstractItemView::SingleSelection);
-    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List->verticalHeader()->hide();
+    List = NewRowGrid(QStringLiteral("UrzedyGrid"), model_);
     List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
     List->horizontalHeader()->setStretchLastSection(true);
     List->setMinimumSize(460, 300);
