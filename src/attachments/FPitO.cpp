@@ -138,7 +138,7 @@ bool TPitO::Load(int podatId, int nrZal)
     joint_ = true;
     if (glowny == QLatin1String("PIT-36") || glowny == QLatin1String("PIT-37")) joint_ = sposob == 1 || sposob == 2;
     else if (glowny == QLatin1String("PIT-28")) joint_ = false;
-    mainKind_ = glowny == QLatin1String("PIT-36") ? 36 : glowny == QLatin1String("PIT-37") ? 37 : 28;
+    mainKind_ = AttachmentMainKind(glowny);
 
     {
         TSuspendCalc quiet(suspendCalc_);

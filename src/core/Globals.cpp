@@ -53,6 +53,13 @@ const QStringList& FormSymbols()
     return l;
 }
 
+int AttachmentMainKind(const QString& glowny)
+{
+    if (glowny == QLatin1String("PIT-36")) return 36;
+    if (glowny == QLatin1String("PIT-37")) return 37;
+    return 28;
+}
+
 QString FormSymbol(int formKind)
 {
     return FormSymbols().value(formKind);

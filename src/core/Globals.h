@@ -24,6 +24,9 @@ const QStringList& FormSymbols();
 QString FormSymbol(int formKind);   // empty outside 0..15
 // The same for display; entry 15 reads "Przelew/Wpłata".
 const QStringList& FormTitles();
+// The main form an attachment (PIT/O, PIT/D) goes with, by the register's `Glowny`:
+// 36 for "PIT-36", 37 for "PIT-37", 28 for any other.
+int AttachmentMainKind(const QString& glowny);
 
 // Person codes: index 0 "P" the taxpayer, index 1 "M" the spouse.
 const QStringList& RodzCodes();

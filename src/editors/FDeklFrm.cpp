@@ -2,6 +2,7 @@
 
 #include "FDM.h"
 #include "FKwotyFrm.h"
+#include "Edytor.h"
 #include "Formularz.h"
 #include "Globals.h"
 #include "Identyfikacja.h"
@@ -10,13 +11,13 @@
 #include "Messages.h"
 #include "NumWeryf.h"
 #include "PolishText.h"
+#include "WindowPlacement.h"
 #include "RowGrid.h"
 #include "zz_EditCalc.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,7 +32,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,47 +78,6 @@ QString maskedText(const QLineEdit* e)
 QString InvalidDateMessage(const QString& typed)
 {
     return QStringLiteral("Nieprawidłowa data: ") + typed;
-}
-
-// The notes of the register shown by the built-in editor (a program installs its own).
-bool builtInNotesEditor(QWidget* parent, int podatId)
-{
-    TTable* t = DM()->Podatnik;
-    t->ensureOpen();
-    if (!t->locate(QStringLiteral("PodatId"), podatId)) return false;
-    QDialog d(parent);
-    d.setWindowTitle(QStringLiteral("Notatki - ") + t->asString(QStringLiteral("Nazwisko")).trimmed() + u' '
-                     + t->asString(QStringLiteral("Imie")).trimmed());
-    auto* edit = new QTextEdit(&d);
-    edit->setObjectName(QStringLiteral("Notatki"));
-    const QString stored = t->asString(QStringLiteral("Notatki"));
-    if (Qt::mightBeRichText(stored)) edit->setHtml(stored);
-    else edit->setPlainText(stored);
-    edit->document()->setModified(false);
-    auto* buttons = new QDialogButtonBox(&d);
-    auto* save = buttons->addButton(QStringLiteral("&Zapisz"), QDialogButtonBox::AcceptRole);
-    save->setObjectName(QStringLiteral("ZapiszBtn"));
-    buttons->addButton(QStringLiteral("Za&mknij"), QDialogButtonBox::RejectRole);
-    auto* lay = new QVBoxLayout(&d);
-    lay->addWidget(edit);
-    lay->addWidget(buttons);
-    bool saved = false;
-    auto store = [&] {
-        if (!t->locate(QStringLiteral("PodatId"), podatId)) return;
-        t->edit();
-        t->setValue(QStringLiteral("Notatki"), edit->toHtml());
-        t->post();
-        edit->document()->setModified(false);
-        saved = true;
-    };
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, [&] { store(); d.accept(); });
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, [&] {
-        if (edit->document()->isModified() && Confirm(QStringLiteral("Zapisać wprowadzone zmiany?"))) store();
-        d.reject();
-    });
-    d.resize(640, 480);
-    d.exec();
-    return saved;
 }
 
 }  // namespace
@@ -251,20 +210,10 @@ TOpisStrony& TOpisStrony::spouse(int from)
 
 // ---- window -----------------------------------------------------------------------------------
 
-std::function<bool(QWidget*, int)>& TDeklFrm::NotesEditor()
-{
-    static std::function<bool(QWidget*, int)> editor = builtInNotesEditor;
-    return editor;
-}
-
 TDeklFrm::TDeklFrm(const QString& windowName, QWidget* parent) : QDialog(parent)
 {
     setObjectName(windowName);
-    placement_.setWindowName(windowName);
-    if (placement_.LoadPlacement() && placement_.Width() > 0 && placement_.Height() > 0)
-        setGeometry(placement_.Left(), placement_.Top(), placement_.Width(), placement_.Height());
-    else
-        resize(1240, 760);
+    if (!LoadWindowPlacement(this)) resize(1240, 760);
 }
 
 TDeklFrm::~TDeklFrm() = default;
@@ -313,7 +262,7 @@ void TDeklFrm::build(TFormularz* form, TIdentyfikacja* id, const QVector<TOpisSt
         lay->addWidget(NotatkiView);
         connect(Panel1, &QPushButton::clicked, this, [this] {
             // The notes live in the register: only the notes view is read again.
-            if (NotesEditor()(this, podatId())) refreshNotes();
+            if (EditNotes(this, podatId())) refreshNotes();
         });
         PageControl->addTab(TabNotatki, QStringLiteral("&Notatki"));
     }
@@ -1002,10 +951,6 @@ void TDeklFrm::PostBtnClick()
 
 void TDeklFrm::done(int r)
 {
-    placement_.setLeft(geometry().left());
-    placement_.setTop(geometry().top());
-    placement_.setWidth(width());
-    placement_.setHeight(height());
-    placement_.SavePlacement();
+    SaveWindowPlacement(this);
     QDialog::done(r);
 }

@@ -19,7 +19,6 @@
 // hooks for what is not an amount or identification box (squares, memos, form texts).
 
 #include "Amount.h"
-#include "FWindow.h"
 #include "BoxWidgets.h"
 
 #include <QDialog>
@@ -152,9 +151,6 @@ public:
     void errorRowActivated(int row);
     void PostBtnClick();
 
-    // Opens the notes editor for a taxpayer; returns whether the notes were saved.
-    // A program installs its editor; without one a small built-in editor is used.
-    static std::function<bool(QWidget* parent, int podatId)>& NotesEditor();
     // Reads the taxpayer's notes (field Notatki of the register) into the notes page.
     void refreshNotes();
 
@@ -244,7 +240,6 @@ private:
     void onPageChanged(int index);
     void applyNote(QWidget* w, int colour, const QString& text, bool shown);
 
-    TWindow placement_;
     bool loaded_ = false;
     QVector<QWidget*> pages_;
     QVector<TPoz> items_;                        // every item of every page

@@ -2,7 +2,9 @@
 
 #include "FBiuro.h"
 #include "FDM.h"
+#include "FDomysl.h"
 #include "FOppFrm.h"
+#include "FUrzedyTbl.h"
 #include "Globals.h"
 #include "KrataWidget.h"
 #include "Messages.h"
@@ -240,12 +242,6 @@ bool has(const C& c, int v)
 
 }  // namespace
 
-std::function<bool(QWidget*)>& TPit37Frm::OfficeList()
-{
-    static std::function<bool(QWidget*)> f;
-    return f;
-}
-
 QString TPit37Frm::ModeChangeMessage()
 {
     return QStringLiteral("Zmiany sposobu opodatkowania można dokonać\rw parametrach zestawu formularzy podatkowych,\r"
@@ -345,20 +341,9 @@ void TPit37Frm::afterLoad()
 
 void TPit37Frm::fillOffices()
 {
-    offices_ = {QStringLiteral(" =0")};
-    QStringList names{QString()};
-    TTable* t = DM()->Urzedy;
-    t->ensureOpen();
-    const auto rows = t->select(QStringLiteral("1=1"), {}, {QStringLiteral("Nazwa"), QStringLiteral("UrzadId")});
-    for (const auto& r : rows) {
-        const QString name = r.value(0).toString();
-        if (name.trimmed().isEmpty()) continue;
-        names << name;
-        offices_ << name + u'=' + r.value(1).toString();
-    }
     const QSignalBlocker b(FUrzad);
     FUrzad->clear();
-    FUrzad->addItems(names);
+    for (const auto& [name, id] : TaxOfficeEntries(QString())) FUrzad->addItem(name, id);
     const int k = FUrzad->findText(model_.Urzad);
     FUrzad->setCurrentIndex(k < 0 ? 0 : k);
 }
@@ -459,7 +444,7 @@ void TPit37Frm::itemise(int box) { itemiseList(box, fkPit37, 0, 1); }
 void TPit37Frm::UrzadBtnClick()
 {
     const int current = model_.GetUrzadId();
-    if (!OfficeList() || !OfficeList()(this)) return;
+    if (!TUrzedyTbl::Execute(this)) return;
     // Only the office list is read again; the form keeps everything typed.
     fillOffices();
     const QString name = current > 0 ? DM()->TaxOfficeName(current) : QString();

@@ -31,10 +31,6 @@ public:
     void CopySurnameToSpouse();
     void CopyAddressToSpouse();
 
-    // Replaceable until the office list window is part of the program: opens it, returns
-    // whether the offices changed.
-    static std::function<bool(QWidget*)>& OfficeList();
-
     // The texts of the mode-frame warning and of the costs menu items.
     static QString ModeChangeMessage();
     static QStringList CostCaptions();
@@ -66,5 +62,4 @@ private:
 
     int podatId_;
     TPit37 model_;
-    QStringList offices_;   // "name=id", parallel to the items of FUrzad
 };

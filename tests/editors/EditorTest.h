@@ -38,7 +38,6 @@ class EditorTest : public DataFolderTest {
 protected:
     void TearDown() override
     {
-        TDeklFrm::NotesEditor() = {};
         frm.reset();
         DataFolderTest::TearDown();
     }

@@ -5,10 +5,13 @@
 
 #include "EditorTest.h"
 
+#include "Edytor.h"
 #include "FBiuro.h"
 #include "FKwotyFrm.h"
 #include "FOppFrm.h"
 #include "FPitO.h"
+#include "FUrzedyFrm.h"
+#include "FUrzedyTbl.h"
 #include "Globals.h"
 #include "KrataWidget.h"
 #include "NumWeryf.h"
@@ -30,19 +33,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
-class Pit37FrmTest : public EditorTest<TPit37Frm> {
-protected:
-    void TearDown() override
-    {
-        TPit37Frm::OfficeList() = {};
-        EditorTest::TearDown();
-    }
-};
+class Pit37FrmTest : public EditorTest<TPit37Frm> {};
 
 TEST_F(Pit37FrmTest, TypingRevenueRecomputesIncomeTotalsAndTaxAtOnce)
 {
@@ -305,15 +302,15 @@ TEST_F(Pit37FrmTest, TypedValuesSurviveEveryDialogOfTheWindow)
     };
 
     // Notes: written to the register by their editor, then only the notes view is read again.
-    TDeklFrm::NotesEditor() = [id](QWidget*, int podatId) {
-        EXPECT_EQ(podatId, id);
-        DM()->Podatnik->locate(QStringLiteral("PodatId"), id);
-        DM()->Podatnik->edit();
-        DM()->Podatnik->setValue(QStringLiteral("Notatki"), U("zadzwonić w marcu"));
-        DM()->Podatnik->post();
-        return true;
-    };
+    answerModal<TEditorFrm>([id](TEditorFrm* notes) {
+        EXPECT_EQ(DM()->Podatnik->asInt(QStringLiteral("PodatId")), id);
+        notes->Editor->setPlainText(U("zadzwonić w marcu"));
+        notes->Save();
+        notes->accept();
+    });
     frm->Panel1->click();
+    // The window has the focus again once its dialog is gone.
+    QApplication::setActiveWindow(frm.get());
     EXPECT_EQ(frm->NotatkiView->toPlainText(), U("zadzwonić w marcu"));
     typedStays("notes");
 
@@ -322,12 +319,14 @@ TEST_F(Pit37FrmTest, TypedValuesSurviveEveryDialogOfTheWindow)
     frm->FUrzad->setFocus();
     leave();
     const QString chosen = frm->FUrzad->currentText();
-    TPit37Frm::OfficeList() = [](QWidget*) {
-        DM()->Urzedy->append();
-        DM()->Urzedy->setValue(QStringLiteral("Nazwa"), U("AAA URZĄD SKARBOWY TESTOWY"));
-        DM()->Urzedy->post();
-        return true;
-    };
+    answerModal<TUrzedyTbl>([](TUrzedyTbl* list) {
+        answerModal<TUrzedyFrm>([](TUrzedyFrm* office) {
+            office->Nazwa->setText(U("AAA URZĄD SKARBOWY TESTOWY"));
+            office->Save();
+        });
+        list->Add();
+        list->reject();
+    });
     frm->UrzadBtn->click();
     EXPECT_EQ(frm->FUrzad->currentText(), chosen);
     EXPECT_GE(frm->FUrzad->findText(U("AAA URZĄD SKARBOWY TESTOWY")), 0);

@@ -16,6 +16,7 @@
 #include "FPitOFrm.h"
 #include "FPodglad.h"
 #include "FUrzedyTbl.h"
+#include "Globals.h"
 #include "FWyborZal.h"
 #include "TestEnv.h"
 #include "zz_EditCalc.h"
@@ -95,8 +96,6 @@ protected:
     }
     void TearDown() override
     {
-        TPit37Frm::OfficeList() = {};
-        TDeklFrm::NotesEditor() = {};
         form.reset();
         DataFolderTest::TearDown();
     }
@@ -134,11 +133,11 @@ void typeBox(TDeklFrm* f, int box, const char* text)
 
 }  // namespace
 
-TEST(PitDMainForm, FollowsTheMainDeclaration)
+TEST(AttachmentMainKind, FollowsTheMainDeclaration)
 {
-    EXPECT_EQ(PitDMainForm(QStringLiteral("PIT-37")), 37);
-    EXPECT_EQ(PitDMainForm(QStringLiteral("PIT-36")), 36);
-    for (const char* other : {"PIT-36L", "PIT-38", ""}) EXPECT_EQ(PitDMainForm(QString::fromLatin1(other)), 28) << other;
+    EXPECT_EQ(AttachmentMainKind(QStringLiteral("PIT-37")), 37);
+    EXPECT_EQ(AttachmentMainKind(QStringLiteral("PIT-36")), 36);
+    for (const char* other : {"PIT-36L", "PIT-38", ""}) EXPECT_EQ(AttachmentMainKind(QString::fromLatin1(other)), 28) << other;
 }
 
 TEST_F(FormCommands, MainDeclarationCommandsOnlyForTheFormsTheProgramHas)

@@ -1,6 +1,5 @@
 #include "EditHelpers.h"
 
-#include "FWindow.h"
 #include "Globals.h"
 
 #include <QDialog>
@@ -27,25 +26,6 @@ QString HintText(const QString& text)
     const qsizetype i = t.indexOf(u'/');
     if (i >= 0) t[i] = u'\n';
     return t;
-}
-
-void LoadWindowPlacement(QWidget* w)
-{
-    TWindow win;
-    win.setWindowName(w->objectName());
-    if (win.LoadPlacement()) w->setGeometry(win.Left(), win.Top(), win.Width(), win.Height());
-}
-
-void SaveWindowPlacement(QWidget* w)
-{
-    TWindow win;
-    win.setWindowName(w->objectName());
-    const QRect g = w->geometry();
-    win.setLeft(g.left());
-    win.setTop(g.top());
-    win.setWidth(g.width());
-    win.setHeight(g.height());
-    win.SavePlacement();
 }
 
 QHBoxLayout* SaveCancelRow(QDialog* dialog, QPushButton** save, QPushButton** cancel)

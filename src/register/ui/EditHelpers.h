@@ -2,6 +2,7 @@
 // Small helpers of the register's dialogs.
 
 #include "MaskedEdit.h"
+#include "WindowPlacement.h"
 
 #include <QString>
 
@@ -16,10 +17,6 @@ void ShowValidity(QLineEdit* box, bool valid, const QString& hint);
 bool ShownInvalid(const QLineEdit* box);
 // Hints are written with a slash between their two lines.
 QString HintText(const QString& text);
-// Applies a stored placement (TWindow) under the window's object name when there is one.
-void LoadWindowPlacement(QWidget* w);
-// Stores the window's placement under its object name.
-void SaveWindowPlacement(QWidget* w);
 // The row of "&Zapisz" (the default button) and "&Anuluj" (rejects the dialog) at the right
 // edge; the caller connects "&Zapisz" to its save.
 QHBoxLayout* SaveCancelRow(QDialog* dialog, QPushButton** save, QPushButton** cancel);

@@ -286,3 +286,11 @@ void TEditorFrm::done(int r)
     Editor->document()->setModified(false);
     QDialog::done(r);
 }
+
+bool EditNotes(QWidget* parent, int podatId)
+{
+    if (!DM()->Podatnik->locate(QStringLiteral("PodatId"), podatId)) return false;
+    TEditorFrm f(parent);
+    f.exec();
+    return f.Saved();
+}

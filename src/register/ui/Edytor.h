@@ -9,6 +9,10 @@ class QFontComboBox;
 class QLabel;
 class QTextEdit;
 
+// Opens the notes editor for taxpayer `podatId` (moving the register to it); gives whether
+// the notes were saved. False when there is no such taxpayer.
+bool EditNotes(QWidget* parent, int podatId);
+
 class TEditorFrm : public QDialog {
     Q_OBJECT
 public:

@@ -61,7 +61,7 @@ bool tablesOpen()
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), window_(QStringLiteral("Zorvik 2008"))
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zorvik 2008 Rozliczenie roczne"));

@@ -13,7 +13,6 @@
 //                   output commands named in the row (NadrukPITB, PodgladPITB, WydrukPITB ...)
 // A registered command is enabled where the register's rules allow it.
 
-#include "FWindow.h"
 #include "PodatnikRules.h"
 
 #include <QHash>
@@ -39,9 +38,6 @@ class TMainForm : public QMainWindow {
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
-
-    // Placement of the editor windows, shared by all of them.
-    TWindow* Window() { return &window_; }
 
     using TCommand = std::function<void()>;
     using TAvailable = std::function<bool()>;
@@ -99,7 +95,6 @@ private:
     void showCurrentRow();
     void showNotes();
 
-    TWindow window_;
     bool activatedOnce_ = false;
     bool syncing_ = false;
     QHash<QString, QAction*> commands_;

@@ -1,6 +1,5 @@
 #include "FormCommands.h"
 
-#include "Edytor.h"
 #include "FDM.h"
 #include "FDruk.h"
 #include "FKorekta.h"
@@ -11,42 +10,22 @@
 #include "FPitDFrm.h"
 #include "FPitOFrm.h"
 #include "FPodglad.h"
-#include "FUrzedyTbl.h"
 #include "Globals.h"
 
 #include <QString>
 
 namespace {
 
-const QString kPit37 = QStringLiteral("PIT-37");
-
 TTable* register_() { return DM()->Podatnik; }
 int currentId() { return register_()->asInt(QStringLiteral("PodatId")); }
 QString currentMainForm() { return register_()->asString(QStringLiteral("Glowny")); }
-bool filesPit37() { return register_()->isOpen() && currentMainForm() == kPit37; }
+bool filesPit37() { return register_()->isOpen() && currentMainForm() == FormSymbol(fkPit37); }
 
 }  // namespace
-
-int PitDMainForm(const QString& glowny)
-{
-    if (glowny == kPit37) return 37;
-    if (glowny == QLatin1String("PIT-36")) return 36;
-    return 28;
-}
 
 void InstallFormCommands(TMainForm& main)
 {
     QWidget* parent = &main;
-
-    // The editors' own dialogs that belong to the register.
-    TPit37Frm::OfficeList() = [](QWidget* p) { return TUrzedyTbl::Execute(p); };
-    TDeklFrm::NotesEditor() = [](QWidget* p, int podatId) {
-        TTable* t = register_();
-        if (!t->locate(QStringLiteral("PodatId"), podatId)) return false;
-        TEditorFrm f(p);
-        f.exec();
-        return f.Saved();
-    };
 
     // Edit buttons.
     main.setCommand(TMainForm::EditCommandName(tfMain), [parent] {
@@ -60,7 +39,7 @@ void InstallFormCommands(TMainForm& main)
         f.exec();
     });
     main.setCommand(TMainForm::EditCommandName(tfPitD), [parent] {
-        TPitDFrm f(currentId(), PitDMainForm(currentMainForm()), parent);
+        TPitDFrm f(currentId(), AttachmentMainKind(currentMainForm()), parent);
         f.exec();
     });
 
