@@ -106,12 +106,11 @@ const TPole kPit36L[] = {
     {59, "Suma zaliczek wpłaconych przez podatnika"},
 };
 
+// The boxes of PIT/D with an itemised list: the housing expenses of the year and the
+// savings in a housing savings bank (the list holds the payments, the box takes 30 % of them).
 const TPole kPitD[] = {
-    {30, "Kod pocztowy małżonka"},
-    {38, "Odsetki od kredytu mieszkaniowego odliczane od dochodu - małżonek"},
-    {39, "Rodzaj wydatków mieszkaniowych"},
-    {47, "Wydatki mieszkaniowe odliczane od dochodu - podatnik"},
-    {48, "Wydatki mieszkaniowe odliczane od dochodu - małżonek"},
+    {40, "Wydatki mieszkaniowe poniesione w roku podatkowym"},
+    {49, "Wydatki poniesione na systematyczne gromadzenie oszczędności na rachunku w kasie mieszkaniowej (odliczenie: 30% wydatków)"},
 };
 
 const TPole kPitM[] = {
@@ -128,6 +127,8 @@ const TPole kPitM[] = {
     {24, "Inne źródła - zaliczka należna"},
 };
 
+// The boxes of PIT/O with an itemised list, and boxes 17 and 18 whose button opens the
+// rehabilitation expenses.
 const TPole kPitO[] = {
     {13, "Darowizny, o których mowa w art. 26 ust. 1 pkt 9 ustawy - podatnik"},
     {14, "Darowizny, o których mowa w art. 26 ust. 1 pkt 9 ustawy - małżonek"},
@@ -149,10 +150,12 @@ const TPole kPitO[] = {
     {33, "Składki na ubezpieczenia społeczne opłacone z tytułu umowy aktywizacyjnej - małżonek"},
     {35, "Ulga na dzieci - podatnik"},
     {36, "Ulga na dzieci - małżonek"},
+    {37, "Ulga, o której mowa w art. 27g ustawy - podatnik"},
     {38, "Ulga, o której mowa w art. 27g ustawy - małżonek"},
-    {39, "Inne ulgi odliczane od podatku - rodzaj"},
-    {51, "Poczta obdarowanego (1)"},
+    {40, "Inne ulgi odliczane od podatku - podatnik"},
+    {41, "Inne ulgi odliczane od podatku - małżonek"},
     {52, "Kwota darowizny przekazanej na rzecz organizacji (1) - podatnik"},
+    {53, "Kwota darowizny przekazanej na rzecz organizacji (1) - małżonek"},
     {62, "Kwota darowizny przekazanej na rzecz organizacji (2) - podatnik"},
     {63, "Kwota darowizny przekazanej na rzecz organizacji (2) - małżonek"},
 };

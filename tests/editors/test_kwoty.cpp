@@ -3,6 +3,9 @@
 
 #include "FEditKwotaFrm.h"
 #include "FKwotyFrm.h"
+#include "FPit37Frm.h"
+#include "FPitDFrm.h"
+#include "FPitOFrm.h"
 #include "Globals.h"
 #include "KwotaZGFrm.h"
 #include "Kwoty.h"
@@ -17,8 +20,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -174,7 +180,8 @@ TEST(KwotyOpisy, DescriptionsPerFormAndBox)
         {fkPitO, 17, "Wydatki na cele rehabilitacyjne oraz wydatki związane z ułatwieniem wykonywania czynności "
                      "życiowych - podatnik"},
         {fkPit37, 41, ""},     // a computed box
-        {fkPitD, 49, ""},      // not in the PIT/D table
+        {fkPitD, 30, ""},      // the spouse's postal code: a text, no list
+        {fkPitO, 39, ""},      // the kind of other reliefs: a text, no list
         {fkPit38, 23, ""},     // forms without descriptions
         {fkPitZG, 7, ""},
     };
@@ -183,6 +190,34 @@ TEST(KwotyOpisy, DescriptionsPerFormAndBox)
                     83, 84, 85, 88, 93, 94, 108, 110, 111})
         EXPECT_FALSE(BoxDescription(fkPit37, box).isEmpty()) << box;
     EXPECT_TRUE(BoxDescription(fkPit37, 67).endsWith(U("koszty uzyskania przychodu małżonka")));
+}
+
+// A list's description names what the box means now: each box with a "..." button of the
+// PIT-37, PIT/O and PIT/D editors has one, and no other box of these forms has.
+TEST_F(Kwoty, DescriptionsBelongToTheBoxesWithAList)
+{
+    struct Case {
+        int form;
+        std::function<TDeklFrm*()> make;
+    };
+    const Case cases[] = {
+        {fkPit37, [this] { return new TPit37Frm(podatId); }},
+        {fkPitO, [this] { return new TPitOFrm(podatId, 1); }},
+        {fkPitD, [this] { return new TPitDFrm(podatId, 37); }},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TDeklFrm> frm(c.make());
+        QList<int> withButton, described;
+        for (QToolButton* b : frm->findChildren<QToolButton*>())
+            if (b->objectName() == BoxButtonName(b->property("box").toInt())) withButton << b->property("box").toInt();
+        for (int box = 1; box <= 200; ++box)
+            if (!BoxDescription(c.form, box).isEmpty()) described << box;
+        std::sort(withButton.begin(), withButton.end());
+        EXPECT_FALSE(withButton.isEmpty()) << FormSymbol(c.form).toStdString();
+        EXPECT_EQ(withButton, described) << FormSymbol(c.form).toStdString();
+    }
+    EXPECT_TRUE(BoxDescription(fkPitO, 53).endsWith(U("- małżonek")));
+    EXPECT_TRUE(BoxDescription(fkPitD, 49).contains(U("kasie mieszkaniowej")));
 }
 
 // ---- Dialogs -------------------------------------------------------------------------------
