@@ -19,7 +19,9 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
+#include <QSettings>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -159,6 +161,62 @@ TEST_F(Dialogs, NotesEditorSavesAndAsksBeforeLosingChanges)
     messages->clear();
     f->close();
     EXPECT_TRUE(messages->records().isEmpty());
+}
+
+TEST_F(Dialogs, NotesEditorToolsShowTheirCaptionsAndAnswerAltKeys)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    TEditorFrm f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.Editor->setFocus();
+    auto button = [&f](QAction* a) -> QToolButton* {
+        for (QToolButton* b : f.findChildren<QToolButton*>())
+            if (b->defaultAction() == a) return b;
+        return nullptr;
+    };
+    struct Tool { QAction* action; const char* caption; };
+    const Tool tools[] = {{f.Zapisz, "&Zapisz"}, {f.Drukuj, "&Drukuj"},   {f.Zamknij, "Zamknij"},
+                          {f.Cofnij, "&Cofnij"}, {f.Wytnij, "Wyt&nij"},   {f.Kopiuj, "&Kopiuj"},
+                          {f.Wklej, "&Wklej"},   {f.Czcionka, "&Czcionka..."}};
+    for (const Tool& t : tools) {
+        QToolButton* b = button(t.action);
+        ASSERT_NE(b, nullptr) << t.caption;
+        EXPECT_EQ(b->text(), QString::fromUtf8(t.caption));
+    }
+
+    // A tool's Alt key clicks it (a button clicked by its key runs a moment later).
+    auto alt = [&f](Qt::Key key) {
+        QTest::keyClick(f.Editor, key, Qt::AltModifier);
+        QTest::qWait(200);
+    };
+    TypeText(f.Editor, QStringLiteral("Zażółć"));
+    f.Editor->selectAll();
+    alt(Qt::Key_N);
+    EXPECT_EQ(f.Editor->toPlainText(), QString());
+    alt(Qt::Key_W);
+    EXPECT_EQ(f.Editor->toPlainText(), QStringLiteral("Zażółć"));
+    alt(Qt::Key_Z);
+    EXPECT_EQ(f.ModifiedPanel->text(), QString());
+    EXPECT_TRUE(dm->Podatnik->asString(QStringLiteral("Notatki")).contains(QStringLiteral("Zażółć")));
+    EXPECT_TRUE(messages->records().isEmpty());
+}
+
+TEST_F(Dialogs, NotesEditorComesBackWhereItWasLeft)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const QRect left(60, 70, 700, 500);
+    {
+        TEditorFrm f;
+        f.show();
+        f.setGeometry(left);
+        f.close();
+    }
+    QSettings user(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marvon"), QStringLiteral("Zorvik 2008"));
+    EXPECT_EQ(user.value(QStringLiteral("EditorFrm/Width")).toInt(), left.width());
+    TEditorFrm f;
+    f.show();
+    EXPECT_EQ(f.geometry(), left);
 }
 
 TEST_F(Dialogs, NotesEditorStaysOpenWhenTheSaveFails)

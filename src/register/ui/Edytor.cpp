@@ -86,6 +86,9 @@ TEditorFrm::TEditorFrm(QWidget* parent) : QDialog(parent)
     Srodek = act(QStringLiteral("Do środka"));
     DoPrawej = act(QStringLiteral("Do prawej"));
     Wypunktowanie = act(QStringLiteral("Wypunktowanie"));
+    // The tool buttons show the captions whole: "&Zapisz" answers Alt+Z, "&Czcionka..." keeps
+    // its dots (a tool button would otherwise drop both).
+    for (QAction* a : {Zapisz, Drukuj, Zamknij, Cofnij, Wytnij, Kopiuj, Wklej, Czcionka}) a->setIconText(a->text());
     for (QAction* a : {Pogrubienie, Kursywa, Podkreslenie, DoLewej, Srodek, DoPrawej, Wypunktowanie})
         a->setCheckable(true);
     auto* align = new QActionGroup(this);
