@@ -13,10 +13,12 @@ QString CheckOffice(TTable* t, bool isNew, int editedId, const TUrzadEntry& e)
                                 {QStringLiteral("UrzadId"), QStringLiteral("Nazwa")});
     if (isNew) {
         if (!same.isEmpty()) return duplicate;
-    } else if (!same.isEmpty()) {
+    } else {
         // Only an exact twin of another office stops a rename; a letter-case variant passes.
-        const auto& first = same.first();
-        if (first[0].toInt() != editedId && first[1].toString() == name) return duplicate;
+        // Every variant is looked at, not only the first in name order: two offices of one
+        // exact name could not be told apart in the drop-downs, which select by name.
+        for (const auto& r : same)
+            if (r[0].toInt() != editedId && r[1].toString() == name) return duplicate;
     }
     if (!e.Konto.trimmed().isEmpty() && !IsValidAccount(e.Konto))
         return QStringLiteral("Nieprawidłowy numer konta bankowego.");

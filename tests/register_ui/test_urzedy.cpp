@@ -92,6 +92,23 @@ TEST_F(Urzedy, RenamingChecksOnlyExactTwins)
     EXPECT_EQ(dm->Urzedy->lookup({QStringLiteral("UrzadId")}, {idB}, QStringLiteral("Nazwa")).toString(),
               QStringLiteral("Urząd Skarbowy B"));
     EXPECT_EQ(dm->Urzedy->recordCount(), 2);
+
+    // With a lower-case variant of A in the list, the exact twin sorts after A's own row and
+    // after the edited row itself; a rename to its name is refused all the same.
+    const int idX = addOffice(QStringLiteral("urząd skarbowy a"));
+    struct Rename { int id; const char* name; QString warning; };
+    const Rename renames[] = {
+        {idB, "urząd skarbowy a", kDuplicate},
+        {idA, "urząd skarbowy a", kDuplicate},
+        {idX, "URZĄD SKARBOWY A", kDuplicate},
+        {idB, "Urząd skarbowy a", QString()},
+    };
+    for (const Rename& c : renames) {
+        ASSERT_TRUE(dm->Urzedy->locate(QStringLiteral("UrzadId"), c.id));
+        TUrzedyFrm f(false);
+        f.show();
+        EXPECT_EQ(save(f, QString::fromUtf8(c.name)), c.warning) << c.name;
+    }
 }
 
 TEST_F(Urzedy, TransferLinesTakeUpperCase)
