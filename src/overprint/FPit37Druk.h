@@ -4,9 +4,7 @@
 class TOverprintOutput;
 class TPit37;
 
-constexpr int Pit37Pages = 3;
-
-// Boxes of PIT-37 printed in whole złoty.
+// Boxes of PIT-37 printed in whole złoty, on the overprint and on the complete printout.
 bool Pit37WholeZloty(int box);
 
 void Pit37Strona1(TOverprintOutput& output, const TPit37& pit);

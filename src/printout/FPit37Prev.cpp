@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "FPit37.h"
+#include "FPit37Druk.h"
 #include "FPit37_1Prev.h"
 #include "FPit37_2Prev.h"
 #include "FPit37_3Prev.h"
@@ -13,7 +14,7 @@ TPrevItem Pit37Footer(int page)
     return {TPrev::Footer, 158, 270, 38, 6, QStringLiteral("Stopka"), QStringLiteral("14"), 10, pfNone, page, fmPit37};
 }
 
-void FillAmounts(TPrevPage& page, const TFormularz& m)
+void FillAmounts(TPrevPage& page, const TPit37& m)
 {
     static const QRegularExpression boxName(QStringLiteral("^F(\\d+)$"));
     for (TQRCustomPit* c : page.components()) {
@@ -22,10 +23,9 @@ void FillAmounts(TPrevPage& page, const TFormularz& m)
         const QRegularExpressionMatch match = boxName.match(b->objectName());
         if (!match.hasMatch()) continue;
         const int box = match.captured(1).toInt();
-        const TBoxDef* def = m.BoxDef(box);
-        if (!def) continue;
+        if (!m.BoxDef(box)) continue;
         const bool druk = m.GetDruk(box);
-        page.SetAmount(b->objectName(), druk ? m.GetPole(box) : Amount(), druk, def->show == BoxShow::Whole);
+        page.SetAmount(b->objectName(), druk ? m.GetPole(box) : Amount(), druk, Pit37WholeZloty(box));
     }
 }
 

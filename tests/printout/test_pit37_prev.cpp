@@ -213,6 +213,30 @@ TEST_F(Pit37PrevTest, PrintableZeroShowsAndBlankBoxStaysEmpty)
     }
 }
 
+// The advance tax is a whole-złoty column, typed or totalled, as on the overprint and in the
+// editor; the other columns keep their grosze.
+TEST_F(Pit37PrevTest, AdvanceTaxColumnPrintsWholeZloty)
+{
+    TPit37 m;
+    ASSERT_TRUE(m.Load(addCouple(1)));
+    type(m, 39, "5000.40"_zl);
+    type(m, 43, "512.40"_zl);
+    type(m, 61, "0.60"_zl);
+    type(m, 66, "3000.00"_zl);
+    type(m, 70, "300.00"_zl);
+    const QVector<TPdfPage> w = print(m);
+
+    struct Case { int page; int box; const char* text; };
+    const Case cases[] = {
+        {2, 39, "5 000,40"}, {2, 43, "512"}, {2, 61, "1"}, {2, 65, "513"},
+        {2, 66, "3 000,00"}, {2, 70, "300"}, {2, 92, "300"}, {3, 121, "813"},
+    };
+    for (const Case& c : cases) {
+        const TQRPage& page = c.page == 2 ? static_cast<const TQRPage&>(page2) : page3;
+        EXPECT_EQ(textIn(w, c.page, sheetRect(page, QStringLiteral("F%1").arg(c.box))), U(c.text)) << c.box;
+    }
+}
+
 TEST_F(Pit37PrevTest, ValuesUseTheDataFontAndFormTextsKeepTheirs)
 {
     TPit37 m;
