@@ -213,6 +213,9 @@ TEST_F(DialogTest, InstalledCorrectionsCoverEveryPit37Entry)
         boxes.insert(r[0].toInt());
         EXPECT_FALSE(r[1].toString().isEmpty());
         EXPECT_FALSE(r[2].toString().isEmpty());
+        // The columns are text 5 and text 65.
+        EXPECT_LE(r[1].toString().size(), 5) << r[0].toInt();
+        EXPECT_LE(r[2].toString().size(), 65) << r[0].toInt();
         EXPECT_EQ(r[3].toInt(), 0);
         EXPECT_EQ(r[4].toInt(), 0);
     }
