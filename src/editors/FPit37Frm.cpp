@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <array>
@@ -300,6 +301,8 @@ TPit37Frm::TPit37Frm(int podatId, QWidget* parent) : TDeklFrm(QStringLiteral("TP
         }
     }
     if (auto* rok = named(QStringLiteral("FRok"))) qobject_cast<QLabel*>(rok)->setText(QStringLiteral("2008"));
+    // The form has room for at most two residence certificates: the box takes no more.
+    if (auto* c = qobject_cast<QSpinBox*>(named(QStringLiteral("FCertyfikat")))) c->setMaximum(StalePit37::kMaxCertyfikat);
 }
 
 QPushButton* TPit37Frm::costsButton(int box, const QString& name)

@@ -265,6 +265,25 @@ TEST_F(Pit37FrmTest, SavingByShortcutTakesWhatIsTypedInTheCurrentControl)
     EXPECT_EQ(frm->model().P137, QStringList{QStringLiteral("NIP 1")});
 }
 
+// Box 134 holds 0 to 2 residence certificates: a larger count cannot be typed or stepped to.
+TEST_F(Pit37FrmTest, ResidenceCertificatesStopAtTwo)
+{
+    open(jointTaxpayer());
+    auto* sp = qobject_cast<QSpinBox*>(named("FCertyfikat"));
+    ASSERT_NE(sp, nullptr);
+    enter(sp);
+    QTest::keyClick(sp, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(sp, QStringLiteral("5"));
+    leave();
+    EXPECT_EQ(frm->model().Certyfikat(), 0);
+    EXPECT_EQ(sp->value(), 0);
+    enter(sp);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(sp, Qt::Key_Up);
+    leave();
+    EXPECT_EQ(sp->value(), 2);
+    EXPECT_EQ(frm->model().Certyfikat(), 2);
+}
+
 TEST_F(Pit37FrmTest, SavingNeedsSurnameAndFirstName)
 {
     const int id = jointTaxpayer();
