@@ -708,7 +708,9 @@ void TDeklFrm::amountExit(int box)
     TGSkEditCalc* e = amountEdit(box);
     if (!e || !loaded_) return;
     copyEmptyStates();
-    form_->SetField(box, RoundAmount(2, e->ValueReal()));
+    // A whole-zloty box passes the amount it shows: grosze typed there are rounded away, so
+    // that the totals add up as the form prints them.
+    form_->SetField(box, RoundAmount(amountStyle(box) == TAmountStyle::Whole ? 0 : 2, e->ValueReal()));
     // A malformed text stays as typed so that the box can report it and keep the focus;
     // the model already has what could be read from it.
     const bool malformed = !ParseAmountText(e->text(), e->DisplayFormat()).ok;

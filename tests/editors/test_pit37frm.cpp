@@ -59,6 +59,27 @@ TEST_F(Pit37FrmTest, TypingRevenueRecomputesIncomeTotalsAndTaxAtOnce)
     EXPECT_EQ(frm->focusWidget(), edit(40));
 }
 
+// Advances are whole zloty on the form: the amount the box shows is the amount the return
+// computes with, so the printed totals add up.
+TEST_F(Pit37FrmTest, AdvancesAreTakenInWholeZlotyAsShown)
+{
+    open(addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}}));
+    typeBox(39, QStringLiteral("50000"));   // tax due 9 519
+    struct Case { const char* typed; const char* shown; const char* held; const char* toPay; };
+    const Case cases[] = {
+        {"1800,50", "1 801", "1801", "7 718"},
+        {"1800,49", "1 800", "1800", "7 719"},
+        {"2 100", "2 100", "2100", "7 419"},
+    };
+    for (const Case& c : cases) {
+        typeBox(43, U(c.typed));
+        EXPECT_EQ(edit(43)->text(), U(c.shown)) << c.typed;
+        EXPECT_EQ(frm->model().GetPole(43), A(c.held)) << c.typed;
+        EXPECT_EQ(label(65), U(c.shown)) << c.typed;
+        EXPECT_EQ(label(122), U(c.toPay)) << c.typed;
+    }
+}
+
 TEST_F(Pit37FrmTest, BlankStaysBlankAndTypedZeroStaysZeroThroughSaveAndReopen)
 {
     const int id = jointTaxpayer();
