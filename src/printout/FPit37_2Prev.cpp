@@ -65,7 +65,7 @@ double addIncomeTable(TPrevItems& t, double y, const char* heading, int shift)
         y += r.h;
     }
     t.push_back(PText(6, y, 5, 8, "6.", 6.5, pfFramed | pfCentre | pfMiddle));
-    t.push_back(PText(11, y, 45, 8, "Razem (suma kwot z wierszy od 1 do 5)", 6.5, pfFramed | pfMiddle | pfBold));
+    t.push_back(PText(11, y, 45, 8, "RAZEM (suma kwot z wierszy od 1 do 5)", 6.5, pfFramed | pfMiddle | pfBold));
     amounts(kTotal, 8);
     return y + 8;
 }
