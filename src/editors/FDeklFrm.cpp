@@ -13,6 +13,7 @@
 #include "PolishText.h"
 #include "WindowPlacement.h"
 #include "RowGrid.h"
+#include "Schema.h"
 #include "zz_EditCalc.h"
 
 #include <QApplication>
@@ -73,6 +74,15 @@ QDate parseDate(const QString& text)
 QString maskedText(const QLineEdit* e)
 {
     return DigitsOnly(e->text()).isEmpty() ? QString() : e->text().trimmed();
+}
+
+// Characters a text column ("Table.Column") holds; 0 when unknown or not a text column.
+int ColumnWidth(const QString& tableColumn)
+{
+    const qsizetype dot = tableColumn.indexOf(u'.');
+    const TTableDef* t = dot > 0 ? FindTableDef(tableColumn.left(dot)) : nullptr;
+    const int i = t ? t->fieldIndex(tableColumn.mid(dot + 1)) : -1;
+    return i >= 0 && t->fields[i].type == FieldType::Text ? t->fields[i].size : 0;
 }
 
 QString InvalidDateMessage(const QString& typed)
@@ -416,6 +426,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
         if (p.ctl == TCtl::Pesel) e->setInputMask(QStringLiteral("00000000000;_"));
         if (p.ctl == TCtl::Date) e->setInputMask(QStringLiteral("00-00-0000;_"));
         if (!e->inputMask().isEmpty()) KeepCaretInTypedPart(e);
+        else if (const int n = ColumnWidth(textColumn(p)); n > 0) e->setMaxLength(n);
         if (name.isEmpty()) name = BoxControlName(p.box);
         e->installEventFilter(this);
         if (!completionSource(p).isEmpty()) {
@@ -789,6 +800,13 @@ void TDeklFrm::itemise(int /*box*/) {}
 void TDeklFrm::itemiseList(int box, int formKind, int person, int nrZal)
 {
     if (TGSkEditCalc* e = amountEdit(box)) ItemiseAmount(e, TKwotyKey{podatId(), formKind, person, box, nrZal});
+}
+
+QString TDeklFrm::textColumn(const TPoz& p) const
+{
+    int side = 0, field = 0;
+    if (!id_ || p.box <= 0 || !id_->find(p.box, &side, &field)) return {};
+    return QStringLiteral("Podatnik.") + TIdentyfikacja::Column(side, field);
 }
 
 QString TDeklFrm::completionSource(const TPoz& p) const

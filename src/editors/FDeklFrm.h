@@ -198,6 +198,10 @@ protected:
     virtual void extraVisibility() {}
     // Enter pressed in a control; true when the form handled it.
     virtual bool enterPressed(QWidget* /*control*/) { return false; }
+    // The stored column of a text control, "Table.Column" ("Pit37.NazwaOPP"): the control
+    // takes no more characters than the column holds. Default: the register's column of an
+    // identification field; empty for none.
+    virtual QString textColumn(const TPoz& p) const;
     // Look-up source of type-ahead completion for a control; empty: none.
     // Default: first names, country and address parts of the identification.
     virtual QString completionSource(const TPoz& p) const;

@@ -415,6 +415,18 @@ void TPit37Frm::otherTextExit(const TPoz& p, const QString& t)
     }
 }
 
+QString TPit37Frm::textColumn(const TPoz& p) const
+{
+    switch (p.box) {
+    case 124: return QStringLiteral("Pit37.NazwaOPP");
+    case 125: return QStringLiteral("Pit37.NumerOPP");
+    case 127: return QStringLiteral("Pit37.P127");
+    case 128: return QStringLiteral("Pit37.P128");
+    case 140: return QStringLiteral("Pit37.Pelnomocnik");
+    default: return TDeklFrm::textColumn(p);
+    }
+}
+
 bool TPit37Frm::checkState(const QString& n) const
 {
     if (n.startsWith(QLatin1String("F6_"))) return model_.GetSposob() == n.mid(3).toInt() - 1;

@@ -48,6 +48,7 @@ protected:
     QString labelText(int box) const override;
     QString otherText(const TPoz&) const override;
     void otherTextExit(const TPoz&, const QString&) override;
+    QString textColumn(const TPoz& p) const override;
     bool checkState(const QString& name) const override;
     void checkClicked(const QString& name, bool checked) override;
     int spinValue(const TPoz&) const override { return model_.Certyfikat(); }

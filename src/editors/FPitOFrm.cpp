@@ -223,6 +223,16 @@ void TPitOFrm::otherTextExit(const TPoz& p, const QString& t)
     else if (f == QLatin1String("DataUr")) d.DataUr = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
 }
 
+QString TPitOFrm::textColumn(const TPoz& p) const
+{
+    // The donees' texts are P44 .. P61; a child's controls are named after their columns.
+    if (p.box >= 44 && p.box <= 61) return QStringLiteral("PitO.P") + QString::number(p.box);
+    int n = 0;
+    QString f;
+    if (p.box == 0 && childName(p.name, &n, &f)) return QStringLiteral("PitO.") + p.name;
+    return TDeklFrm::textColumn(p);
+}
+
 const TFieldNote* TPitOFrm::otherNote(const TPoz& p) const
 {
     int n = 0;

@@ -23,6 +23,7 @@ protected:
     bool spouseShown() const override { return model_.JointMode(); }
     QString otherText(const TPoz&) const override;
     void otherTextExit(const TPoz&, const QString&) override;
+    QString textColumn(const TPoz& p) const override;
     const TFieldNote* otherNote(const TPoz&) const override;
     bool checkState(const QString& name) const override;
     void checkClicked(const QString& name, bool checked) override;
