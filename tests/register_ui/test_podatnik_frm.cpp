@@ -1,6 +1,8 @@
 // The taxpayer editor driven offscreen: form rules, saving rules, completion, colouring.
 
 #include "FPodatnikFrm.h"
+#include "FUrzedyFrm.h"
+#include "FUrzedyTbl.h"
 #include "Globals.h"
 #include "TestEnv.h"
 #include "Typing.h"
@@ -17,6 +19,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -275,6 +278,36 @@ TEST_F(PodatnikFrm, PostalCodeFormatsAndCompletesFromOneStoredCombination)
     leave(f->P.Miasto);
     EXPECT_EQ(f->P.Gmina->text(), QStringLiteral("Łódź"));
     EXPECT_EQ(f->P.Kraj->text(), QStringLiteral("Polska"));
+}
+
+TEST_F(PodatnikFrm, OfficeListChangesKeepTheChosenOffice)
+{
+    auto f = open(true);
+    f->Urzad->setCurrentIndex(5);
+    const int chosen = f->Urzad->currentData().toInt();
+    ASSERT_GT(chosen, 0);
+    const QString renamed = QStringLiteral("AAA URZĄD SKARBOWY PRZEMIANOWANY");
+    // In the office list the user renames the chosen office, which now sorts first.
+    bool listShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* list = qobject_cast<TUrzedyTbl*>(QApplication::activeModalWidget());
+        if (!list) return;
+        listShown = true;
+        dm->Urzedy->locate(QStringLiteral("UrzadId"), chosen);
+        QTimer::singleShot(0, [&renamed] {
+            if (auto* editor = qobject_cast<TUrzedyFrm*>(QApplication::activeModalWidget())) {
+                editor->Nazwa->setText(renamed);
+                editor->Zapisz->click();
+            }
+        });
+        list->Edit();
+        list->accept();
+    });
+    f->UrzadBtn->click();
+    ASSERT_TRUE(listShown);
+    EXPECT_EQ(f->Urzad->currentData().toInt(), chosen);
+    EXPECT_EQ(f->Urzad->currentText(), renamed);
+    EXPECT_EQ(f->Urzad->itemText(1), renamed);   // the drop-down was built again
 }
 
 TEST_F(PodatnikFrm, TypeAheadCompletesForwardOnly)
