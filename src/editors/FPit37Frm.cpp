@@ -48,7 +48,7 @@ void afterBox(TOpisStrony& s, int box)
 
 void incomeHead(TOpisStrony& s, int y)
 {
-    s.info(QStringLiteral("Źródła przychodów"), {0, y, kTitleW, 30});
+    s.info(QStringLiteral("Źródła przychodów (a)"), {0, y, kTitleW, 30});
     const char* heads[] = {"Przychód", "Koszty uzyskania przychodów", "Dochód\n(b - c)", "Strata\n(c - b)",
                            "Zaliczka pobrana przez płatnika"};
     for (int c = 0; c < 5; ++c) {
@@ -117,7 +117,7 @@ TOpisStrony page2()
         QStringLiteral("3. Działalność wykonywana osobiście (art. 13 ustawy)"),
         QStringLiteral("4. Prawa autorskie i inne prawa (art. 18 ustawy)"),
         QStringLiteral("5. Inne źródła"),
-        QStringLiteral("6. Razem (suma kwot z wierszy 1 do 5)"),
+        QStringLiteral("RAZEM"),
     };
     const std::array<std::array<int, 5>, 6> p = {{{39, 40, 41, 42, 43}, {44, 0, 45, 0, 46}, {47, 48, 49, 50, 51},
                                                   {52, 53, 54, 55, 56}, {57, 58, 59, 60, 61}, {62, 63, 64, 0, 65}}};

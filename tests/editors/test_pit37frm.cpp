@@ -326,6 +326,18 @@ TEST_F(Pit37FrmTest, TextBoxesTakeNoMoreThanTheirColumnsHold)
     EXPECT_EQ(frm->model().Pelnomocnik.size(), 80);
 }
 
+// The income table reads as on the form: columns a to f and the total row "RAZEM", for
+// the taxpayer and again for the spouse.
+TEST_F(Pit37FrmTest, IncomeTableHasTheColumnsAndTotalRowOfTheForm)
+{
+    open(jointTaxpayer());
+    QStringList texts;
+    for (QLabel* l : frm->pageContent(1)->findChildren<QLabel*>()) texts << l->text();
+    for (const char* t : {"Źródła przychodów (a)", "Przychód (b)", "Koszty uzyskania przychodów (c)", "Dochód\n(b - c) (d)",
+                          "Strata\n(c - b) (e)", "Zaliczka pobrana przez płatnika (f)", "RAZEM"})
+        EXPECT_EQ(texts.count(U(t)), 2) << t;
+}
+
 TEST_F(Pit37FrmTest, SavingNeedsSurnameAndFirstName)
 {
     const int id = jointTaxpayer();
