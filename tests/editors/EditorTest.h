@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 inline Amount A(const char* s) { return *Amount::parse(QString::fromUtf8(s)); }
@@ -93,6 +94,22 @@ protected:
     QString label(int box) { return frm->boxLabel(box)->text(); }
     TGSkEditCalc* edit(int box) { return frm->amountEdit(box); }
     QWidget* named(const char* n) { return frm->template findChild<QWidget*>(QString::fromLatin1(n)); }
+
+    // Pastes a text longer than any column into each named text box and leaves it: the box
+    // keeps `width` characters.
+    struct TextLimit { const char* control; int width; };
+    void checkTextLimits(std::initializer_list<TextLimit> cases)
+    {
+        for (const TextLimit& c : cases) {
+            auto* e = qobject_cast<QLineEdit*>(named(c.control));
+            ASSERT_NE(e, nullptr) << c.control;
+            enter(e);
+            e->selectAll();
+            e->insert(QString(150, u'x'));
+            EXPECT_EQ(e->text().size(), c.width) << c.control;
+            leave();
+        }
+    }
 
     // Every control lies on its page and every value fits its box. With ZORVIK_SHOTS set,
     // each page is saved there (the whole page and the window at its size).

@@ -51,17 +51,7 @@ TEST_F(PitOFrmTest, DeductionsRecomputeTheTotalsAndSurviveSaveAndReopen)
 TEST_F(PitOFrmTest, TextBoxesTakeNoMoreThanTheirColumnsHold)
 {
     open(jointTaxpayer(), 1);
-    struct Case { const char* control; int width; };
-    const Case cases[] = {{"F44", 100}, {"F46", 30}, {"F48", 10}, {"F61", 30}, {"D2Imie", 50}, {"FMNazwisko", 50}};
-    for (const Case& c : cases) {
-        auto* e = qobject_cast<QLineEdit*>(named(c.control));
-        ASSERT_NE(e, nullptr) << c.control;
-        enter(e);
-        e->selectAll();
-        e->insert(QString(150, u'x'));
-        EXPECT_EQ(e->text().size(), c.width) << c.control;
-        leave();
-    }
+    checkTextLimits({{"F44", 100}, {"F46", 30}, {"F48", 10}, {"F61", 30}, {"D2Imie", 50}, {"FMNazwisko", 50}});
     EXPECT_EQ(frm->model().Tekst(44).size(), 100);
     EXPECT_EQ(frm->model().Dziecko(2).Imie.size(), 50);
 }

@@ -310,18 +310,8 @@ TEST_F(Pit37FrmTest, ResidenceCertificatesStopAtTwo)
 TEST_F(Pit37FrmTest, TextBoxesTakeNoMoreThanTheirColumnsHold)
 {
     open(jointTaxpayer());
-    struct Case { const char* control; int width; };
-    const Case cases[] = {{"FNazwisko", 50}, {"FImie", 30}, {"FPosesja", 10}, {"FMPoczta", 30}, {"FNazwaOPP", 100},
-                          {"FNumerOPP", 20}, {"F127", 100}, {"F128", 80}, {"FPelnomocnik", 80}};
-    for (const Case& c : cases) {
-        auto* e = qobject_cast<QLineEdit*>(named(c.control));
-        ASSERT_NE(e, nullptr) << c.control;
-        enter(e);
-        e->selectAll();
-        e->insert(QString(150, u'x'));
-        EXPECT_EQ(e->text().size(), c.width) << c.control;
-        leave();
-    }
+    checkTextLimits({{"FNazwisko", 50}, {"FImie", 30}, {"FPosesja", 10}, {"FMPoczta", 30}, {"FNazwaOPP", 100},
+                     {"FNumerOPP", 20}, {"F127", 100}, {"F128", 80}, {"FPelnomocnik", 80}});
     EXPECT_EQ(frm->model().NazwaOPP.size(), 100);
     EXPECT_EQ(frm->model().Pelnomocnik.size(), 80);
 }
