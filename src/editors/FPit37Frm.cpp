@@ -73,16 +73,19 @@ TOpisStrony page1()
     s.head(QStringLiteral("PIT-37  ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY) W ROKU PODATKOWYM"),
            QStringLiteral("Rok"), 95, QStringLiteral("FRok"));
 
-    s.frame(6, QStringLiteral("Sposób opodatkowania"), {0, 86, W, 62});
+    s.frame(6, QStringLiteral("Wybór sposobu opodatkowania (zaznaczyć właściwe kwadraty)"), {0, 86, W, 62});
     s.control(TCtl::Check, QStringLiteral("F6_1"), QStringLiteral("1. indywidualnie"), {10, 102, 250, 20}, 6);
-    s.control(TCtl::Check, QStringLiteral("F6_2"), QStringLiteral("2. wspólnie z małżonkiem, zgodnie z wnioskiem - art. 6 ust. 2 ustawy"),
-              {270, 102, 560, 20}, 6);
+    s.control(TCtl::Check, QStringLiteral("F6_2"),
+              QStringLiteral("2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy"),
+              {270, 102, 700, 20}, 6);
     s.control(TCtl::Check, QStringLiteral("F6_3"),
-              QStringLiteral("3. w sposób przewidziany w art. 6 ust. 2 i art. 6a ust. 5 ustawy (zmarły małżonek)"),
-              {10, 124, 560, 20}, 6);
+              QStringLiteral("3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2a ustawy"),
+              {10, 124, 640, 20}, 6);
     s.control(TCtl::Check, QStringLiteral("F6_4"), QStringLiteral("4. w sposób przewidziany dla osób samotnie wychowujących dzieci"),
-              {580, 124, 560, 20}, 6);
-    s.frame(7, QStringLiteral("Zaznaczyć, jeżeli korzysta się z art. 29 ust. 4 ustawy"), {0, 152, W, H});
+              {660, 124, 510, 20}, 6);
+    s.frame(7, QStringLiteral("Wniosek o zastosowanie art. 29 ust. 4 ustawy (zaznaczyć właściwe kwadraty; małżonek – tylko w "
+                              "przypadku wspólnego opodatkowania)"),
+            {0, 152, W, H});
     s.control(TCtl::Check, QStringLiteral("F7"), QStringLiteral("7. podatnik"), {600, 168, 150, 20}, 7);
     s.control(TCtl::Check, QStringLiteral("F8"), QStringLiteral("8. małżonek"), {800, 168, 150, 20}, 8);
     s.spouse(int(s.items.size()) - 1);
@@ -91,7 +94,7 @@ TOpisStrony page1()
     s.box(9, QStringLiteral("Urząd skarbowy, do którego adresowane jest zeznanie"), {0, 222, 830, H}, TCtl::Combo,
           QStringLiteral("FUrzad"));
     s.control(TCtl::Button, QStringLiteral("UrzadBtn"), QStringLiteral("..."), {800, 237, 26, 22});
-    s.frame(10, QStringLiteral("Cel złożenia formularza"), {835, 222, 345, H});
+    s.frame(10, QStringLiteral("Cel złożenia formularza (zaznaczyć właściwy kwadrat)"), {835, 222, 345, H});
     s.control(TCtl::Check, QStringLiteral("F10_1"), QStringLiteral("1. złożenie zeznania"), {842, 238, 160, 20}, 10);
     s.control(TCtl::Check, QStringLiteral("F10_2"), QStringLiteral("2. korekta zeznania"), {1010, 238, 160, 20}, 10);
 
