@@ -167,6 +167,30 @@ TPitOFrm::TPitOFrm(int podatId, int nrZal, QWidget* parent)
 {
     QVector<TOpisStrony> pages{page1(), page2(), page3()};
     build(&model_, &model_.Id(), pages);
+    spreadMonthSquares();
+}
+
+void TPitOFrm::spreadMonthSquares()
+{
+    // The month squares are as wide as their texts ("VIII" is twice "I"), spread evenly over
+    // the room the page gives the row, so that no text is cut.
+    for (int n = 1; n <= 5; ++n) {
+        for (int col = 5; col <= 6; ++col) {
+            const QString base = QStringLiteral("D%1%2").arg(n).arg(col);
+            QVector<QWidget*> row{named(base + QStringLiteral("Caly"))};
+            for (int m = 1; m <= 12; ++m) row << named(base + u'_' + QString::number(m));
+            if (row.contains(nullptr)) continue;
+            const int left = row.first()->x(), right = row.last()->geometry().right();
+            int need = 0;
+            for (QWidget* w : row) need += w->sizeHint().width();
+            const int gap = std::max(0, (right - left + 1 - need) / int(row.size() - 1));
+            int x = left;
+            for (QWidget* w : row) {
+                w->setGeometry(x, w->y(), w->sizeHint().width(), w->height());
+                x += w->width() + gap;
+            }
+        }
+    }
 }
 
 void TPitOFrm::afterLoad()

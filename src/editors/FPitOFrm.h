@@ -37,6 +37,8 @@ protected:
     QString completionSource(const TPoz& p) const override;
 
 private:
+    void spreadMonthSquares();
+
     int podatId_;
     int nrZal_;
     TPitO model_;

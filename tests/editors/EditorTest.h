@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,9 @@ protected:
                 if (auto* l = qobject_cast<QLabel*>(w); l && l->objectName().endsWith(QLatin1String("Lbl"))) {
                     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
                         << l->objectName().toStdString();
+                }
+                if (auto* c = qobject_cast<QCheckBox*>(w)) {
+                    EXPECT_LE(c->sizeHint().width(), c->width()) << c->objectName().toStdString();   // square text whole
                 }
                 if (auto* e = qobject_cast<TGSkEditCalc*>(w)) {
                     EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), e->width() - 8) << e->objectName().toStdString();
