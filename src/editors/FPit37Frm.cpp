@@ -112,7 +112,7 @@ TOpisStrony page1()
 TOpisStrony page2()
 {
     TOpisStrony s(QStringLiteral("Strona &2"), W);
-    s.section(0, QStringLiteral("C. DOCHODY / STRATY PODATNIKA I MAŁŻONKA"));
+    s.section(0, QStringLiteral("C. DOCHODY (STRATY) PODATNIKA I MAŁŻONKA UZYSKANE ZA POŚREDNICTWEM PŁATNIKA"));
     const QString rows[] = {
         QStringLiteral("1. Wynagrodzenia ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, zasiłki "
                        "pieniężne z ubezpieczenia społecznego wypłacone przez zakład pracy"),
@@ -124,7 +124,7 @@ TOpisStrony page2()
     };
     const std::array<std::array<int, 5>, 6> p = {{{39, 40, 41, 42, 43}, {44, 0, 45, 0, 46}, {47, 48, 49, 50, 51},
                                                   {52, 53, 54, 55, 56}, {57, 58, 59, 60, 61}, {62, 63, 64, 0, 65}}};
-    s.info(QStringLiteral("C.1. PODATNIK"), {0, 22, W, 20});
+    s.info(QStringLiteral("C.1. DOCHODY (STRATY) PODATNIKA"), {0, 22, W, 20});
     incomeHead(s, 44);
     int y = 76;
     for (int r = 0; r < 6; ++r, y += H + 2) incomeRow(s, y, rows[r], p[r]);
@@ -132,7 +132,7 @@ TOpisStrony page2()
     afterBox(s, 40);
 
     const int spouseFrom = int(s.items.size());
-    s.info(QStringLiteral("C.2. MAŁŻONEK"), {0, y + 4, W, 20});
+    s.info(QStringLiteral("C.2. DOCHODY (STRATY) MAŁŻONKA"), {0, y + 4, W, 20});
     incomeHead(s, y + 26);
     y += 58;
     const int spouseFirst = y;
@@ -158,12 +158,12 @@ TOpisStrony page2()
     s.singleRow(y += H + 2, QStringLiteral("Wydatki mieszkaniowe (prawa nabyte) - z PIT/D (część B.3)"), 102);
     s.singleRow(y += H + 2, QStringLiteral("Wydatki mieszkaniowe odliczone w roku podatkowym"), 103);
     s.singleRow(y += H + 2, QStringLiteral("Wydatki mieszkaniowe do odliczenia w latach następnych"), 104);
-    s.singleRow(y += H + 2, QStringLiteral("Dochód po odliczeniach"), 105);
     s.section(y += H + 4, QStringLiteral("E. OBLICZENIE PODATKU"));
     y += 24;
-    s.singleRow(y, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"), 106);
+    s.singleRow(y, QStringLiteral("Dochód po odliczeniach"), 105);
+    s.singleRow(y += H + 2, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"), 106);
     s.singleRow(y += H + 2, QStringLiteral("Podatek od podstawy obliczenia (art. 27 ust. 1 ustawy)"), 107);
-    s.singleRow(y += H + 2, QStringLiteral("Doliczenia do podatku"), 108);
+    s.singleRow(y += H + 2, QStringLiteral("Kwoty zwiększające podatek (doliczenia do podatku)"), 108);
     return s;
 }
 
@@ -172,8 +172,9 @@ TOpisStrony page3()
     TOpisStrony s(QStringLiteral("Strona &3"), W);
     s.section(0, QStringLiteral("E. OBLICZENIE PODATKU (cd.)"));
     int y = 24;
-    s.singleRow(y, QStringLiteral("Podatek (poz. 107 + poz. 108)"), 109);
-    s.pairHead(y += H + 2);
+    s.singleRow(y, QStringLiteral("Podatek po doliczeniach (suma kwot z poz. 107 i 108)"), 109);
+    s.section(y += H + 4, QStringLiteral("F. ODLICZENIA OD PODATKU"));
+    s.pairHead(y += 24);
     y += 24;
     s.pairRow(y, QStringLiteral("Składki na ubezpieczenie zdrowotne"), 110, 111);
     s.pairRow(y += H + 2, QStringLiteral("w tym: składki zapłacone za granicą (art. 27b ust. 1 pkt 2 ustawy)"), 112, 113);
@@ -182,14 +183,14 @@ TOpisStrony page3()
     s.singleRow(y += H + 2, QStringLiteral("Ulgi mieszkaniowe (prawa nabyte) - z PIT/D (część C.2)"), 117);
     s.singleRow(y += H + 2, QStringLiteral("Ulgi mieszkaniowe odliczone w roku podatkowym"), 118);
     s.singleRow(y += H + 2, QStringLiteral("Ulgi mieszkaniowe do odliczenia w latach następnych"), 119);
-    s.singleRow(y += H + 2, QStringLiteral("PODATEK NALEŻNY (po zaokrągleniu do pełnych złotych)"), 120);
-    s.section(y += H + 4, QStringLiteral("F. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"));
+    s.section(y += H + 4, QStringLiteral("G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"));
     y += 24;
-    s.singleRow(y, QStringLiteral("Suma zaliczek pobranych przez płatników"), 121);
+    s.singleRow(y, QStringLiteral("PODATEK NALEŻNY (po zaokrągleniu do pełnych złotych)"), 120);
+    s.singleRow(y += H + 2, QStringLiteral("Suma zaliczek pobranych przez płatników"), 121);
     s.singleRow(y += H + 2, QStringLiteral("DO ZAPŁATY"), 122);
     s.singleRow(y += H + 2, QStringLiteral("NADPŁATA"), 123);
 
-    s.section(y += H + 4, QStringLiteral("G. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)"));
+    s.section(y += H + 4, QStringLiteral("H. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)"));
     y += 24;
     s.box(124, QStringLiteral("Nazwa OPP"), {0, y, 640, H}, TCtl::Text, QStringLiteral("FNazwaOPP"));
     s.control(TCtl::Button, QStringLiteral("OppBtn"), QStringLiteral("..."), {610, y + 15, 26, 22});
@@ -197,34 +198,35 @@ TOpisStrony page3()
     s.box(126, QStringLiteral("Wnioskowana kwota"), {900, y, 280, H});
     s.control(TCtl::Button, QStringLiteral("WstawPozytekBtn"), QStringLiteral("\u00BB"), {1150, y + 1, 26, 14});
 
-    s.section(y += H + 4, QStringLiteral("H. INFORMACJE UZUPEŁNIAJĄCE"));
+    s.section(y += H + 4, QStringLiteral("I. INFORMACJE UZUPEŁNIAJĄCE"));
     y += 24;
-    s.box(127, QStringLiteral("Informacje uzupełniające (np. telefon, e-mail)"), {0, y, 580, H}, TCtl::Text);
+    s.box(127, QStringLiteral("Informacje uzupełniające, np. numer telefonu, adres poczty elektronicznej"), {0, y, 580, H}, TCtl::Text);
     s.box(128, QStringLiteral("Cel szczegółowy 1%"), {585, y, 595, H}, TCtl::Text);
     y += H + 2;
     s.frame(129, QStringLiteral("Zgoda na przekazanie OPP danych podatnika (imię, nazwisko, adres)"), {0, y, W, H});
     s.control(TCtl::Check, QStringLiteral("F129"), QStringLiteral("wyrażam zgodę"), {600, y + 16, 200, 20}, 129);
 
-    s.section(y += H + 4, QStringLiteral("I. INFORMACJA O ZAŁĄCZNIKACH"));
+    s.section(y += H + 4, QStringLiteral("J. INFORMACJA O ZAŁĄCZNIKACH"));
     y += 24;
-    const char* att[] = {"Liczba załączników PIT/O", "Liczba załączników PIT/D", "Liczba załączników PIT-2K",
-                         "Liczba formularzy NIP-3"};
+    const char* att[] = {"Liczba załączników PIT/O", "Liczba załączników PIT/D", "Liczba informacji PIT-2K",
+                         "Liczba zgłoszeń NIP-3"};
     for (int i = 0; i < 4; ++i) s.box(130 + i, QString::fromUtf8(att[i]), {i * 236, y, 231, H}, TCtl::Label);
-    s.box(134, QStringLiteral("Certyfikaty rezydencji"), {944, y, 236, H}, TCtl::Spin, QStringLiteral("FCertyfikat"));
+    s.box(134, QStringLiteral("Liczba certyfikatów rezydencji"), {944, y, 236, H}, TCtl::Spin, QStringLiteral("FCertyfikat"));
 
-    s.section(y += H + 4, QStringLiteral("J. INFORMACJA O ZAŁĄCZNIKU PIT/D DOŁĄCZONYM DO INNEGO ZEZNANIA"));
+    s.section(y += H + 4, QStringLiteral("K. INFORMACJE DOTYCZĄCE ZAŁĄCZNIKA PIT/D"));
     y += 24;
-    s.frame(135, QStringLiteral("Załącznik PIT/D dołączono do zeznania"), {0, y, 580, H});
+    s.frame(135, QStringLiteral("PIT/D dołączono do zeznania"), {0, y, 580, H});
     s.control(TCtl::Check, QStringLiteral("F135_1"), QStringLiteral("1. podatnika"), {300, y + 16, 120, 20}, 135);
     s.control(TCtl::Check, QStringLiteral("F135_2"), QStringLiteral("2. małżonka"), {430, y + 16, 120, 20}, 135);
-    s.frame(136, QStringLiteral("Rodzaj zeznania"), {585, y, 595, H});
+    s.frame(136, QStringLiteral("Rodzaj zeznania, do którego dołączono załącznik PIT/D"), {585, y, 595, H});
     s.control(TCtl::Check, QStringLiteral("F136_1"), QStringLiteral("1. PIT-28"), {740, y + 16, 120, 20}, 136);
     s.control(TCtl::Check, QStringLiteral("F136_2"), QStringLiteral("2. PIT-36"), {880, y + 16, 120, 20}, 136);
     s.control(TCtl::Check, QStringLiteral("F136_3"), QStringLiteral("3. PIT-37"), {1020, y + 16, 120, 20}, 136);
     y += H + 2;
-    s.box(137, QStringLiteral("NIP, imię i nazwisko małżonka oraz urząd skarbowy, w którym złożono PIT/D"), {0, y, W, 70},
-          TCtl::Memo);
-    s.section(y += 74, QStringLiteral("K. PODPIS PODATNIKA (PEŁNOMOCNIKA)"));
+    s.box(137, QStringLiteral("Identyfikator podatkowy NIP, imię i nazwisko małżonka oraz urząd skarbowy, w "
+                                "którym złożono zeznanie wraz z załącznikiem PIT/D"),
+          {0, y, W, 70}, TCtl::Memo);
+    s.section(y += 74, QStringLiteral("L. PODPIS PODATNIKA I MAŁŻONKA LUB PEŁNOMOCNIKA"));
     y += 24;
     s.box(140, QStringLiteral("Imię i nazwisko pełnomocnika"), {0, y, 700, H}, TCtl::Text, QStringLiteral("FPelnomocnik"));
     s.control(TCtl::Button, QStringLiteral("PelnomocnikBtn"), QStringLiteral("\u00BB"), {670, y + 15, 26, 22});

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
@@ -36,6 +37,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -326,6 +328,23 @@ TEST_F(Pit37FrmTest, IncomeTableHasTheColumnsAndTotalRowOfTheForm)
     for (const char* t : {"Źródła przychodów (a)", "Przychód (b)", "Koszty uzyskania przychodów (c)", "Dochód\n(b - c) (d)",
                           "Strata\n(c - b) (e)", "Zaliczka pobrana przez płatnika (f)", "RAZEM"})
         EXPECT_EQ(texts.count(U(t)), 2) << t;
+}
+
+// The parts of the form follow each other with the letters of the paper form and of the
+// complete printout: A .. L, part E going on over the top of page 3.
+TEST_F(Pit37FrmTest, PartsAreLetteredAsOnTheForm)
+{
+    open(jointTaxpayer());
+    static const QRegularExpression part(QStringLiteral("^([A-L])\\. [A-ZĄĆĘŁŃÓŚŹŻ]"));
+    QString letters;
+    for (int i = 0; i < frm->formPageCount(); ++i) {
+        QList<QPair<int, QString>> heads;
+        for (TKrataWidget* k : frm->pageContent(i)->findChildren<TKrataWidget*>())
+            if (const auto m = part.match(k->krata()->Caption()); m.hasMatch()) heads.append({k->y(), m.captured(1)});
+        std::sort(heads.begin(), heads.end());
+        for (const auto& h : heads) letters += h.second;
+    }
+    EXPECT_EQ(letters, QStringLiteral("ABCDEEFGHIJKL"));
 }
 
 TEST_F(Pit37FrmTest, SavingNeedsSurnameAndFirstName)
