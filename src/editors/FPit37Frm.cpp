@@ -210,7 +210,9 @@ TOpisStrony page3()
     y += 24;
     const char* att[] = {"Liczba załączników PIT/O", "Liczba załączników PIT/D", "Liczba informacji PIT-2K",
                          "Liczba zgłoszeń NIP-3"};
-    for (int i = 0; i < 4; ++i) s.box(130 + i, QString::fromUtf8(att[i]), {i * 236, y, 231, H}, TCtl::Label);
+    const char* attLabels[] = {"LiczPitOLbl", "LiczPitDLbl", "LiczPitKLbl", "LiczNIPLbl"};
+    for (int i = 0; i < 4; ++i)
+        s.box(130 + i, QString::fromUtf8(att[i]), {i * 236, y, 231, H}, TCtl::Label, QString::fromLatin1(attLabels[i]));
     s.box(134, QStringLiteral("Liczba certyfikatów rezydencji"), {944, y, 236, H}, TCtl::Spin, QStringLiteral("FCertyfikat"));
 
     s.section(y += H + 4, QStringLiteral("K. INFORMACJE DOTYCZĄCE ZAŁĄCZNIKA PIT/D"));

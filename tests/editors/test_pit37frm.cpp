@@ -573,6 +573,19 @@ TEST_F(Pit37FrmTest, FramesOfBoxesTakingInputAreWhite)
     }
 }
 
+// Part J counts the attachments filed with the return; a count of none stays blank.
+TEST_F(Pit37FrmTest, AttachmentCountsShowInTheirLabels)
+{
+    open(addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}, {"PitO", 2}}));
+    const std::pair<const char*, const char*> shown[] = {
+        {"LiczPitOLbl", "2"}, {"LiczPitDLbl", ""}, {"LiczPitKLbl", ""}, {"LiczNIPLbl", ""}};
+    for (const auto& [name, text] : shown) {
+        auto* l = qobject_cast<QLabel*>(named(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_EQ(l->text(), QString::fromLatin1(text)) << name;
+    }
+}
+
 // A deduction from PIT/O cut down to the income shows in the mark colour, and a click on it
 // tells why.
 TEST_F(Pit37FrmTest, LimitedPitODeductionExplainsItselfOnClick)
