@@ -1,5 +1,6 @@
 #include "FDeklFrm.h"
 
+#include "Completion.h"
 #include "FDM.h"
 #include "FKwotyFrm.h"
 #include "Edytor.h"
@@ -845,30 +846,21 @@ void TDeklFrm::complete(QLineEdit* e, const TPoz& p)
 
 QString TDeklFrm::lookup(const QString& source, const QString& prefix) const
 {
-    if (source == QLatin1String("Wojew")) {
-        for (const QString& n : VoivodeshipNames())
-            if (StartsWithTextPL(n, prefix)) return n;
-        return {};
+    // The register's completion: first names, voivodeships and the pick lists of what the
+    // register already holds, each the first entry starting with the text.
+    static const QHash<QString, CompletionSource> sources = {
+        {QStringLiteral("Imie"), CompletionSource::Imiona},    {QStringLiteral("Wojew"), CompletionSource::Wojewodztwa},
+        {QStringLiteral("Kraj"), CompletionSource::Kraje},     {QStringLiteral("Powiat"), CompletionSource::Powiaty},
+        {QStringLiteral("Gmina"), CompletionSource::Gminy},    {QStringLiteral("Ulica"), CompletionSource::Ulice},
+        {QStringLiteral("Miasto"), CompletionSource::Miasta},  {QStringLiteral("Poczta"), CompletionSource::Poczty},
+    };
+    const auto it = sources.constFind(source);
+    if (it == sources.cend()) return {};
+    try {
+        return FindCompletion(*it, prefix);
+    } catch (const DbError&) {
+        return {};   // no completion from this source; typing still works
     }
-    if (source == QLatin1String("Imie")) {
-        TTable* t = DM()->Imiona;
-        const QVariant v = t->lookup({QStringLiteral("Imie")}, {prefix}, QStringLiteral("Imie"),
-                                     TTable::CaseInsensitive | TTable::PartialKey);
-        return v.toString();
-    }
-    TQuery* q = source == QLatin1String("Kraj")     ? DM()->Kraje
-                : source == QLatin1String("Powiat") ? DM()->Powiaty
-                : source == QLatin1String("Gmina")  ? DM()->Gminy
-                : source == QLatin1String("Ulica")  ? DM()->Ulice
-                : source == QLatin1String("Miasto") ? DM()->Miasta
-                : source == QLatin1String("Poczta") ? DM()->Poczty
-                                                     : nullptr;
-    if (!q || !q->isOpen()) return {};
-    for (int r = 0; r < q->recordCount(); ++r) {
-        const QString v = q->valueAt(r, 0).toString();
-        if (StartsWithTextPL(v, prefix)) return v;
-    }
-    return {};
 }
 
 bool TDeklFrm::eventFilter(QObject* o, QEvent* e)

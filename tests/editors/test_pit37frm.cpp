@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -142,6 +143,26 @@ TEST_F(Pit37FrmTest, VoivodeshipCompletesWhileTypingAndNeverWhileDeleting)
     EXPECT_EQ(w->text(), U("Wielkopolskie"));
     leave();
     EXPECT_EQ(frm->model().Text(16), U("Wielkopolskie"));
+}
+
+// First names complete from the list of first names, address parts from what the register
+// holds (here another taxpayer's town and street), for the taxpayer and the spouse alike.
+TEST_F(Pit37FrmTest, NamesAndAddressPartsCompleteFromTheirLists)
+{
+    addTaxpayer(U("Inny"), U("Jan"), {{"Miasto", U("Radom")}, {"Ulica", U("Piotrkowska")}});
+    open(jointTaxpayer());
+    struct Case { const char* control; const char* typed; const char* completed; };
+    const Case cases[] = {{"FImie", "zbi", "ZBIGNIEW"}, {"FMImie", "kry", "KRYSPIN"},
+                          {"FMiasto", "ra", "Radom"},    {"FMUlica", "pio", "Piotrkowska"}};
+    for (const Case& c : cases) {
+        auto* e = qobject_cast<QLineEdit*>(named(c.control));
+        enter(e);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e->text(), U(c.completed)) << c.control;
+        EXPECT_EQ(e->selectedText(), U(c.completed).mid(int(strlen(c.typed)))) << c.control;
+    }
 }
 
 TEST_F(Pit37FrmTest, ErrorRowOfComputedBoxDoesNothingOfTypedBoxFocusesIt)
