@@ -287,11 +287,10 @@ bool TTable::locate(const QString& field, const QVariant& value, int options)
     return locate(QStringList{field}, QVariantList{value}, options);
 }
 
-bool TTable::locate(const QStringList& fields, const QVariantList& values, int options)
+QString TTable::keyConditions(const QStringList& fields, const QVariantList& values, int options,
+                              QVariantList& args) const
 {
-    ensureIds();
     QStringList conds;
-    QVariantList args;
     for (int i = 0; i < fields.size(); ++i) {
         const TFieldDef& f = def_.fields[indexOf(fields[i])];
         const QVariant v = toStored(f, i < values.size() ? values[i] : QVariant());
@@ -310,7 +309,15 @@ bool TTable::locate(const QStringList& fields, const QVariantList& values, int o
         conds << lhs + QStringLiteral(" = ") + rhs;
         args << v;
     }
-    QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoted(def_.sqlName), conds.join(QStringLiteral(" AND ")));
+    return conds.join(QStringLiteral(" AND "));
+}
+
+bool TTable::locate(const QStringList& fields, const QVariantList& values, int options)
+{
+    ensureIds();
+    QVariantList args;
+    const QString conds = keyConditions(fields, values, options, args);
+    QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoted(def_.sqlName), conds);
     if (filtered_ && !filterSql_.isEmpty()) {
         sql += QStringLiteral(" AND (%1)").arg(filterSql_);
         args += filterArgs_;
@@ -331,24 +338,11 @@ QVariant TTable::lookup(const QStringList& keyFields, const QVariantList& keyVal
                         int options)
 {
     ensureOpen();
-    QStringList conds;
     QVariantList args;
-    for (int i = 0; i < keyFields.size(); ++i) {
-        const TFieldDef& f = def_.fields[indexOf(keyFields[i])];
-        const QVariant v = toStored(f, i < keyValues.size() ? keyValues[i] : QVariant());
-        if (v.isNull()) {
-            conds << quoted(f.name) + QStringLiteral(" IS NULL");
-        } else if ((options & CaseInsensitive) && isTextType(f.type)) {
-            conds << QStringLiteral("PLUPPER(%1) = PLUPPER(?)").arg(quoted(f.name));
-            args << v;
-        } else {
-            conds << quoted(f.name) + QStringLiteral(" = ?");
-            args << v;
-        }
-    }
+    const QString conds = keyConditions(keyFields, keyValues, options, args);
     const TFieldDef& rf = def_.fields[indexOf(field)];
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(quoted(rf.name), quoted(def_.sqlName));
-    if (!conds.isEmpty()) sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+    if (!conds.isEmpty()) sql += QStringLiteral(" WHERE ") + conds;
     sql += QStringLiteral(" ORDER BY ") + (order_.isEmpty() ? QString() : order_ + QStringLiteral(", ")) +
            QStringLiteral("rowid LIMIT 1");
     QSqlQuery q = prepared(db_, sql, args);

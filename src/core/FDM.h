@@ -130,6 +130,10 @@ private:
     void setCurrentIndex(int idx);
     QString selectIdsSql() const;
     QVariant toStored(const TFieldDef& f, const QVariant& v) const;
+    // The WHERE conditions matching key fields to values under the locate options; the
+    // values to bind are appended to args.
+    QString keyConditions(const QStringList& fields, const QVariantList& values, int options,
+                          QVariantList& args) const;
     QVariant fromStored(const TFieldDef& f, const QVariant& v) const;
     void validate() const;
     void requireOpen() const;

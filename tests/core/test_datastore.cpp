@@ -155,6 +155,24 @@ TEST_F(DataStore, LocateIgnoringCaseWithPolishLetters)
     EXPECT_EQ(t->asString(QStringLiteral("Nazwisko")), QStringLiteral("Ślązak"));  // stays put
     EXPECT_TRUE(dm->TaxpayerExists(QStringLiteral("ŚLĄZAK"), QStringLiteral("łukasz")));
     EXPECT_FALSE(dm->TaxpayerExists(QStringLiteral("Ślązak"), QStringLiteral("Ewa")));
+
+    // A look-up matches its key by the same options as locate, without moving the row.
+    struct Case { const char* key; int options; const char* found; };
+    const Case cases[] = {
+        {"śl", TTable::CaseInsensitive | TTable::PartialKey, "Łukasz"},
+        {"Śli", TTable::PartialKey, "Ewa"},
+        {"śli", TTable::PartialKey, ""},
+        {"Śl", TTable::NoOption, ""},
+        {"ŚLIWA", TTable::CaseInsensitive, "Ewa"},
+        {"Sikora", TTable::NoOption, "Ewa"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(t->lookup({QStringLiteral("Nazwisko")}, {QString::fromUtf8(c.key)}, QStringLiteral("Imie"), c.options)
+                      .toString(),
+                  QString::fromUtf8(c.found))
+            << c.key << " options " << c.options;
+    }
+    EXPECT_EQ(t->asString(QStringLiteral("Nazwisko")), QStringLiteral("Ślązak"));
 }
 
 TEST_F(DataStore, NameSexLookUps)
