@@ -40,9 +40,10 @@ double addIncomeTable(TPrevItems& t, double y, const char* heading, int shift)
                            "Zaliczka pobrana przez płatnika"};
     constexpr quint8 head = pfFramed | pfShade | pfCentre | pfMiddle;
     t.push_back(PText(6, y, 50, 8, "Źródła przychodów", 6.5, head | pfBold));
+    // The advances are in whole złoty, the other columns in złoty and grosze.
     for (int k = 0; k < 5; ++k)
         t.push_back(PText(kAmountX + k * kAmountW, y, kAmountW, 8,
-                          (QByteArray(heads[k]) + "\nzł, gr").constData(), 6, head));
+                          (QByteArray(heads[k]) + (k == 4 ? "\nzł" : "\nzł, gr")).constData(), 6, head));
     y += 8;
     const char* letters[] = {"a", "b", "c", "d", "e", "f"};
     t.push_back(PText(6, y, 50, 3, letters[0], 5.5, head));
