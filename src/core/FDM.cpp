@@ -525,6 +525,19 @@ void TTable::validate() const
 void TTable::post()
 {
     if (state_ != State::Edit && state_ != State::Insert) return;
+    try {
+        writeRow();
+    } catch (...) {
+        // A row that could not be written is dropped from the table component: left in
+        // edit mode, its values would show as the current row and go into the next post,
+        // whatever row that post is for.
+        cancel();
+        throw;
+    }
+}
+
+void TTable::writeRow()
+{
     validate();
     QStringList cols, marks;
     QVariantList args;

@@ -100,7 +100,8 @@ public:
     void setValue(const QString& field, const QVariant& v);  // Amount values are accepted as QVariant too
     void setNull(const QString& field);
     void setAmount(const QString& field, const OptAmount& a);
-    void post();     // validates, writes and commits; the posted row becomes current
+    void post();     // validates, writes and commits; the posted row becomes current.
+                     // On failure the edit is cancelled (the stored row stays) and DbError thrown.
     void cancel();
     void remove();   // deletes the current row; the next row becomes current
 
@@ -136,6 +137,7 @@ private:
                           QVariantList& args) const;
     QVariant fromStored(const TFieldDef& f, const QVariant& v) const;
     void validate() const;
+    void writeRow();    // the body of post()
     void requireOpen() const;
 
     TDM* dm_;

@@ -310,3 +310,41 @@ TEST_F(DataStore, UniqueKeyRefusesASecondRowForTheSameTaxpayer)
     dm->Pit37->cancel();
     EXPECT_EQ(dm->Pit37->recordCount(), 1);
 }
+
+// A post that fails (refused by the checks or by the file) leaves the table browsing its stored
+// rows: the refused values neither show as the current row nor go into the next post of
+// another row.
+TEST_F(DataStore, FailedPostDropsTheRefusedValues)
+{
+    {
+        QSqlQuery q(dm->Podatnik->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER NoZenon BEFORE UPDATE ON \"Podatnik\" WHEN NEW.Imie = "
+                                          "'Zenon' BEGIN SELECT RAISE(ABORT, 'zablokowane'); END")));
+    }
+    struct Case { const char* what; QString surname; };
+    const Case cases[] = {
+        {"refused by the checks", QString(51, u'x')},
+        {"refused by the file", QStringLiteral("Nowak")},
+    };
+    TTable* t = dm->Podatnik;
+    for (const Case& c : cases) {
+        const int a = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"));
+        const int b = addTaxpayer(QStringLiteral("Kowal"), QStringLiteral("Piotr"));
+        ASSERT_TRUE(t->locate(QStringLiteral("PodatId"), a));
+        t->edit();
+        t->setValue(QStringLiteral("Imie"), QStringLiteral("Zenon"));
+        t->setValue(QStringLiteral("Nazwisko"), c.surname);
+        EXPECT_THROW(t->post(), DbError) << c.what;
+        EXPECT_EQ(t->state(), TTable::State::Browse) << c.what;
+        EXPECT_EQ(t->asString(QStringLiteral("Imie")), QStringLiteral("Jan")) << c.what;
+
+        ASSERT_TRUE(t->locate(QStringLiteral("PodatId"), b));
+        t->edit();
+        t->setValue(QStringLiteral("Notatki"), QStringLiteral("uwaga"));
+        t->post();
+        EXPECT_EQ(t->asString(QStringLiteral("Imie")), QStringLiteral("Piotr")) << c.what;
+        EXPECT_EQ(t->asString(QStringLiteral("Nazwisko")), QStringLiteral("Kowal")) << c.what;
+        ASSERT_TRUE(t->locate(QStringLiteral("PodatId"), a));
+        EXPECT_EQ(t->asString(QStringLiteral("Imie")), QStringLiteral("Jan")) << c.what;
+    }
+}
