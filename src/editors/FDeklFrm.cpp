@@ -957,9 +957,17 @@ void TDeklFrm::PostBtnClick()
         }
     }
     copyEmptyStates();
-    if (!saveModel()) return;
+    try {
+        if (!saveModel()) return;
+    } catch (const DbError& e) {
+        // The window stays open with everything typed, to be saved again.
+        ShowError(SaveFailedMessage() + u'\n' + e.message());
+        return;
+    }
     accept();
 }
+
+QString TDeklFrm::SaveFailedMessage() { return QStringLiteral("Nie udało się zapisać formularza."); }
 
 void TDeklFrm::done(int r)
 {

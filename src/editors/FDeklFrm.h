@@ -149,7 +149,9 @@ public:
 
     // The verification page's double click on error row `row`.
     void errorRowActivated(int row);
+    // "&Zapisz": saves and closes; a failed save is reported and the window stays open.
     void PostBtnClick();
+    static QString SaveFailedMessage();
 
     // Reads the taxpayer's notes (field Notatki of the register) into the notes page.
     void refreshNotes();

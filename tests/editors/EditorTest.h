@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +94,35 @@ protected:
         leave();
     }
     QString label(int box) { return frm->boxLabel(box)->text(); }
+
+    // The file of a table refuses every new or changed row (as a full disk or a damaged file
+    // would) until allowWrites.
+    static void refuseWrites(TTable* t)
+    {
+        QSqlQuery q(t->database());
+        for (const char* when : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER Refuse%1 BEFORE %1 ON \"%2\" BEGIN SELECT "
+                                              "RAISE(ABORT, 'zablokowane'); END")
+                                   .arg(QLatin1String(when), t->sqlName())));
+    }
+    static void allowWrites(TTable* t)
+    {
+        for (const char* when : {"INSERT", "UPDATE"})
+            t->exec(QStringLiteral("DROP TRIGGER Refuse%1").arg(QLatin1String(when)));
+    }
+    // "&Zapisz" clicked while the form's table refuses rows: the failure is shown, the window
+    // stays open with box `box` still showing `shown`, and the table keeps its stored rows.
+    void checkRefusedSave(TTable* t, int box, const QString& shown)
+    {
+        messages->clear();
+        QTest::mouseClick(frm->PostBtn, Qt::LeftButton);
+        ASSERT_EQ(messages->count(), 1);
+        EXPECT_EQ(messages->records()[0].kind, MessageKind::Error);
+        EXPECT_TRUE(messages->records()[0].text.startsWith(TDeklFrm::SaveFailedMessage()));
+        EXPECT_TRUE(frm->isVisible());
+        EXPECT_EQ(edit(box)->text(), shown);
+        EXPECT_EQ(t->state(), TTable::State::Browse);
+    }
     TGSkEditCalc* edit(int box) { return frm->amountEdit(box); }
     QWidget* named(const char* n) { return frm->template findChild<QWidget*>(QString::fromLatin1(n)); }
 

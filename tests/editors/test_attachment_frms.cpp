@@ -122,6 +122,53 @@ TEST_F(PitOFrmTest, RehabilitationExpensesFillBox17AndKeepTheOtherBoxes)
     EXPECT_EQ(edit(17)->text(), U("2 310,00"));
 }
 
+// Saves the data folder refuses keep what was typed: the attachment in its window, the
+// rehabilitation expenses in their dialog.
+TEST_F(PitOFrmTest, RefusedSavesKeepTheWindowsAndWhatWasTyped)
+{
+    const int id = jointTaxpayer();
+    open(id, 1);
+    typeBox(13, QStringLiteral("500"));
+    refuseWrites(dm->PitO);
+    checkRefusedSave(dm->PitO, 13, U("500,00"));
+    allowWrites(dm->PitO);
+
+    refuseWrites(dm->OdlRehab);
+    bool stayed = false;
+    answerModal<TOdlRehabFrm>([this, &stayed](TOdlRehabFrm* d) {
+        d->Kwota[0]->setValue(A("130"));
+        d->ZapiszBtn->click();
+        stayed = d->isVisible() && d->Kwota[0]->Value() == A("130");
+        allowWrites(dm->OdlRehab);
+        d->ZapiszBtn->click();
+    });
+    frm->findChild<QToolButton*>(BoxButtonName(17))->click();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(messages->count(), 2);
+    EXPECT_EQ(messages->records()[1].kind, MessageKind::Error);
+    EXPECT_EQ(edit(17)->text(), U("30,00"));
+
+    QTest::mouseClick(frm->PostBtn, Qt::LeftButton);
+    ASSERT_EQ(frm->result(), QDialog::Accepted);
+    open(id, 1);
+    EXPECT_EQ(edit(13)->text(), U("500,00"));
+    EXPECT_EQ(edit(17)->text(), U("30,00"));
+}
+
+TEST_F(PitDFrmTest, RefusedSaveKeepsTheWindowAndWhatWasTyped)
+{
+    const int id = addTaxpayer(U("Lewandowski"), U("Marek"), {{"Sposob", 0}, {"Glowny", "PIT-37"}});
+    open(id, 37);
+    typeBox(33, QStringLiteral("500"));
+    refuseWrites(dm->PitD);
+    checkRefusedSave(dm->PitD, 33, U("500,00"));
+    allowWrites(dm->PitD);
+    QTest::mouseClick(frm->PostBtn, Qt::LeftButton);
+    ASSERT_EQ(frm->result(), QDialog::Accepted);
+    open(id, 37);
+    EXPECT_EQ(edit(33)->text(), U("500,00"));
+}
+
 TEST_F(PitDFrmTest, SplitsButtonsAndSpouseAddressFollowTheModel)
 {
     const int id = addTaxpayer(U("Lewandowski"), U("Marek"),

@@ -691,3 +691,21 @@ TEST_F(Pit37FrmTest, ClickingIntoAnEmptyMaskedBoxTypesFromItsStart)
         EXPECT_EQ(box->displayText(), QString::fromLatin1(c.shown)) << c.box;
     }
 }
+
+// A save the data folder refuses keeps the window open with what was typed; saving again once
+// the file takes rows stores it.
+TEST_F(Pit37FrmTest, RefusedSaveKeepsTheWindowAndWhatWasTyped)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}});
+    open(id);
+    typeBox(39, QStringLiteral("50000"));
+    refuseWrites(dm->Pit37);
+    checkRefusedSave(dm->Pit37, 39, U("50 000,00"));
+    EXPECT_TRUE(dm->Pit37->isEmpty());
+
+    allowWrites(dm->Pit37);
+    QTest::mouseClick(frm->PostBtn, Qt::LeftButton);
+    ASSERT_EQ(frm->result(), QDialog::Accepted);
+    open(id);
+    EXPECT_EQ(edit(39)->text(), U("50 000,00"));
+}

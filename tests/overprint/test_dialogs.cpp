@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -200,6 +201,34 @@ TEST_F(DialogTest, MarginsPostOnlyWhatChanged)
     m.findChild<QPushButton*>(QStringLiteral("Anuluj"))->click();
     EXPECT_EQ(posts.count(), 0);
     EXPECT_EQ(dm->LeftMargin(fkPit37, 1), 0);
+}
+
+// Margins the file refuses: the error is shown, the dialog stays open with what was typed,
+// and saving again once the file takes them stores them.
+TEST_F(DialogTest, MarginsRefusedByTheFileStayInTheDialog)
+{
+    {
+        QSqlQuery q(dm->Marginesy->database());
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TRIGGER NoMargin BEFORE INSERT ON \"Margin\" BEGIN SELECT RAISE(ABORT, 'zablokowane'); END")));
+    }
+    TMarginesyFrm m;
+    m.Prepare(fkPit37);
+    m.show();
+    m.leftEdit(1)->setText(QStringLiteral("7"));
+    m.findChild<QPushButton*>(QStringLiteral("Zapisz"))->click();
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages->records()[0].text.startsWith(QStringLiteral("Nie udało się zapisać marginesów.")));
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(m.leftEdit(1)->text(), QStringLiteral("7"));
+    EXPECT_EQ(dm->Marginesy->state(), TTable::State::Browse);
+    EXPECT_EQ(dm->LeftMargin(fkPit37, 1), 0);
+
+    dm->Marginesy->exec(QStringLiteral("DROP TRIGGER NoMargin"));
+    m.findChild<QPushButton*>(QStringLiteral("Zapisz"))->click();
+    EXPECT_EQ(m.result(), QDialog::Accepted);
+    EXPECT_EQ(dm->LeftMargin(fkPit37, 1), 7);
 }
 
 TEST_F(DialogTest, InstalledCorrectionsCoverEveryPit37Entry)

@@ -3,6 +3,7 @@
 #include "FDM.h"
 #include "FPrn.h"
 #include "Globals.h"
+#include "Messages.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -84,6 +85,18 @@ int TMarginesyFrm::Execute(int formKind)
 
 void TMarginesyFrm::Save()
 {
+    try {
+        write();
+    } catch (const DbError& e) {
+        // The margins typed stay in the dialog.
+        ShowError(QStringLiteral("Nie udało się zapisać marginesów.\n") + e.message());
+        return;
+    }
+    accept();
+}
+
+void TMarginesyFrm::write()
+{
     TTable* m = DM()->Marginesy;
     m->ensureOpen();
     const QString symbol = FormSymbol(formKind_);
@@ -112,5 +125,4 @@ void TMarginesyFrm::Save()
             m->post();
         }
     }
-    accept();
 }

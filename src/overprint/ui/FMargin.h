@@ -20,10 +20,12 @@ public:
     QLineEdit* leftEdit(int page) const { return left_[page - 1]; }
     QLineEdit* topEdit(int page) const { return top_[page - 1]; }
 
-    // "&Zapisz": writes what differs and closes with OK.
+    // "&Zapisz": writes what differs and closes with OK; a failed write is reported and the
+    // dialog stays open.
     void Save();
 
 private:
+    void write();
     int formKind_ = 0;
     int pages_ = 1;
     QLabel* label_[6];
