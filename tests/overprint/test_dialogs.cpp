@@ -315,6 +315,38 @@ TEST_F(DialogTest, CorrectionDialogGoesToABoxAndPostsEdits)
     EXPECT_EQ(dm->CorrectionY(fkPit37, 41), 3);
 }
 
+// A shift the file refuses, posted by moving on or by closing: the error is shown, the row
+// shows its stored shift again, and closing after that closes.
+TEST_F(DialogTest, CorrectionRefusedByTheFileIsReportedAndTheStoredShiftShown)
+{
+    {
+        QSqlQuery q(dm->Korekta->database());
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TRIGGER NoShift BEFORE UPDATE ON \"Korekta\" BEGIN SELECT RAISE(ABORT, 'zablokowane'); END")));
+    }
+    enum How { MoveOn, Close };
+    for (How how : {MoveOn, Close}) {
+        messages->clear();
+        TKorektaFrm k;
+        k.show();
+        ASSERT_TRUE(k.GoTo(QStringLiteral("PIT-37"), 40));
+        const int panel = k.currentRow() - k.topRow();
+        k.korXEdit(panel)->setValue(2);
+        if (how == MoveOn) k.Navigate(TKorektaFrm::nbNext);
+        else k.reject();
+        ASSERT_EQ(messages->count(), 1) << how;
+        EXPECT_EQ(messages->records()[0].kind, MessageKind::Error) << how;
+        EXPECT_TRUE(messages->records()[0].text.startsWith(QStringLiteral("Nie udało się zapisać korekty."))) << how;
+        EXPECT_TRUE(k.isVisible()) << how;
+        EXPECT_EQ(dm->Korekta->state(), TTable::State::Browse) << how;
+        EXPECT_EQ(dm->CorrectionX(fkPit37, 40), 0) << how;
+        ASSERT_TRUE(k.GoTo(QStringLiteral("PIT-37"), 40));
+        EXPECT_EQ(k.korXEdit(k.currentRow() - k.topRow())->value(), 0) << how;
+        k.reject();
+        EXPECT_FALSE(k.isVisible()) << how;
+    }
+}
+
 TEST_F(DialogTest, CorrectionDialogNavigatesAndScrolls)
 {
     TKorektaFrm k;

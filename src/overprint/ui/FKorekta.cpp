@@ -1,6 +1,7 @@
 #include "FKorekta.h"
 
 #include "FDM.h"
+#include "Messages.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -231,13 +232,20 @@ void TKorektaFrm::showRows()
     updating_ = false;
 }
 
-void TKorektaFrm::PostPending()
+bool TKorektaFrm::PostPending()
 {
     TTable* t = table();
-    if (t->state() == TTable::State::Edit || t->state() == TTable::State::Insert) {
+    if (t->state() != TTable::State::Edit && t->state() != TTable::State::Insert) return true;
+    bool ok = true;
+    try {
         t->post();
-        reload();
+    } catch (const DbError& e) {
+        // The row keeps its stored values, which the dialog shows again.
+        ShowError(QStringLiteral("Nie udało się zapisać korekty.\n") + e.message());
+        ok = false;
     }
+    reload();
+    return ok;
 }
 
 void TKorektaFrm::moveTo(int row)
@@ -345,6 +353,10 @@ void TKorektaFrm::showEvent(QShowEvent* e)
 
 void TKorektaFrm::done(int r)
 {
-    PostPending();
+    // A correction that could not be written: the dialog stays, showing the stored values.
+    if (!PostPending()) {
+        showRows();
+        return;
+    }
     QDialog::done(r);
 }

@@ -42,8 +42,9 @@ public:
     QSpinBox* korYEdit(int panel) const { return panels_[panel].korY; }
     QLabel* opisLabel(int panel) const { return panels_[panel].opis; }
 
-    // Posts a pending edit; the dialog does this when closing.
-    void PostPending();
+    // Posts the row being edited; false (the failure shown) when it could not be
+    // written; the dialog does this when moving to another row and when closing.
+    bool PostPending();
 
 protected:
     void showEvent(QShowEvent* e) override;
