@@ -17,6 +17,13 @@
 
 TPrintError::TPrintError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
+QString PrintStartFailedMessage(const QPrinter& printer)
+{
+    QString where = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+    if (where.isEmpty()) where = QStringLiteral("brak drukarki");
+    return QStringLiteral("Nie można rozpocząć wydruku: %1").arg(where);
+}
+
 namespace {
 
 // Cell offsets of the boxes made of single-character cells, in millimetres.
@@ -203,11 +210,7 @@ TOverprintPage::TOverprintPage(TOverprintOutput& output, int formKind, int page,
     const QPoint off = PrintingOffset(*printer);
 
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer)) {
-        QString where = output.isPdf() ? printer->outputFileName() : printer->printerName();
-        if (where.isEmpty()) where = QStringLiteral("brak drukarki");
-        throw TPrintError(QStringLiteral("Nie można rozpocząć wydruku: %1").arg(where));
-    }
+    if (!painter_->begin(printer)) throw TPrintError(PrintStartFailedMessage(*printer));
     prn_ = std::make_unique<TPrn>(painter_.get());
     prn_->SetDpiX(printer->logicalDpiX());
     prn_->SetDpiY(printer->logicalDpiY());

@@ -30,6 +30,10 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// "Nie można rozpocząć wydruku: " and where the job was to go: the PDF file, else the printer's
+// name, else "brak drukarki".
+QString PrintStartFailedMessage(const QPrinter& printer);
+
 // The text primitives of one printed page. Coordinates are device pixels, x to the
 // right, y down; the point is the top-left corner of the text unless said otherwise.
 class TPrn {

@@ -18,9 +18,7 @@ void TPitPrn::BeginDoc()
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_)) {
         painter_.reset();
-        throw TPrintError(QStringLiteral("Nie można rozpocząć wydruku: %1")
-                              .arg(printer_->outputFileName().isEmpty() ? printer_->printerName()
-                                                                         : printer_->outputFileName()));
+        throw TPrintError(PrintStartFailedMessage(*printer_));
     }
     open_ = true;
     dpiX_ = printer_->logicalDpiX();

@@ -353,3 +353,37 @@ TEST_F(Pit37PrevTest, SavedReturnToPdfAndPreview)
     EXPECT_FALSE(QFile::exists(none));
     EXPECT_GE(messages->count(), 1);
 }
+
+// A print job that cannot start is reported with where it was to go, not dropped in silence.
+TEST_F(Pit37PrevTest, PrintThatCannotStartIsReported)
+{
+    TPit37 m;
+    ASSERT_TRUE(m.Load(addTaxpayer(U("Nowak"), U("Jan"))));
+    const TPrevPages pages = Pit37Pages(m);
+    const QString file = dir.filePath(QStringLiteral("plik"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case { QString pdf; QString printer; QString where; };
+    const Case cases[] = {
+        {file + QStringLiteral("/PIT-37.pdf"), {}, file + QStringLiteral("/PIT-37.pdf")},        // under a file
+        {dir.filePath(QStringLiteral("nie/ma/PIT-37.pdf")), {}, dir.filePath(QStringLiteral("nie/ma/PIT-37.pdf"))},
+        {{}, QStringLiteral("Drukarka której nie ma"), {}},
+    };
+    for (const Case& c : cases) {
+        messages->clear();
+        QPrinter printer(QPrinter::HighResolution);
+        if (!c.pdf.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(c.pdf);
+        } else {
+            printer.setPrinterName(c.printer);
+        }
+        EXPECT_FALSE(PrintOrReport(printer, pages)) << c.pdf.toStdString();
+        ASSERT_EQ(messages->count(), 1) << c.pdf.toStdString();
+        EXPECT_EQ(messages->records()[0].kind, MessageKind::Error);
+        EXPECT_TRUE(messages->records()[0].text.startsWith(U("Nie można rozpocząć wydruku: ") + c.where))
+            << messages->records()[0].text.toStdString();
+    }
+}

@@ -1,6 +1,7 @@
 #include "FPodglad.h"
 
 #include "FPit37.h"
+#include "FPrn.h"
 #include "Messages.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@ TPodgladFrm::TPodgladFrm(TPrevPages pages, const QString& title, QWidget* parent
     printer()->setFullPage(true);
     printer()->setDocName(title);
     connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { PrintComposite(*p, PageList(pages_)); });
+            [this](QPrinter* p) { PrintOrReport(*p, pages_); });
     view_ = findChild<QPrintPreviewWidget*>();
     if (view_) {
         view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
@@ -63,7 +64,14 @@ bool WydrukPit37(int podatId, QWidget* parent)
     printer.setDocName(QStringLiteral("PIT-37"));
     QPrintDialog dlg(&printer, parent);
     if (dlg.exec() != QDialog::Accepted) return false;
-    return PrintComposite(printer, PageList(pages));
+    return PrintOrReport(printer, pages);
+}
+
+bool PrintOrReport(QPrinter& printer, const TPrevPages& pages)
+{
+    if (PrintComposite(printer, PageList(pages))) return true;
+    ShowError(PrintStartFailedMessage(printer));
+    return false;
 }
 
 bool ZapiszPit37Pdf(int podatId, const QString& path)

@@ -34,4 +34,7 @@ private:
 // nothing more (the model's warning shown) when the taxpayer is missing.
 bool PodgladPit37(int podatId, QWidget* parent);
 bool WydrukPit37(int podatId, QWidget* parent);
+// Prints the pages as one job; a job that cannot start (no printer, a PDF file that cannot be
+// written) is reported and gives false.
+bool PrintOrReport(QPrinter& printer, const TPrevPages& pages);
 bool ZapiszPit37Pdf(int podatId, const QString& path);
