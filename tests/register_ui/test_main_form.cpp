@@ -289,7 +289,7 @@ TEST_F(MainForm, MenusInTheirOrder)
     for (QAction* a : form->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("System"), QStringLiteral("Op&cje"), QStringLiteral("N&adruk"),
                                    QStringLiteral("&Wydruk"), QStringLiteral("Urzęd&y"),
-                                   QStringLiteral("&O pro&gramie")}));
+                                   QStringLiteral("O pro&gramie")}));
     auto items = [](QAction* menu) {
         QStringList l;
         for (QAction* a : menu->menu()->actions()) l << (a->isSeparator() ? QStringLiteral("-") : a->text());

@@ -279,7 +279,8 @@ void TMainForm::buildMenus()
 
     QAction* offices = makeCommand(QStringLiteral("Urzedy"), QStringLiteral("Urzęd&y"));
     bar->addAction(offices);
-    QAction* about = makeCommand(QStringLiteral("OProgramie"), QStringLiteral("&O pro&gramie"));
+    // Alt+G: Alt+O belongs to the PIT/O button, used every day.
+    QAction* about = makeCommand(QStringLiteral("OProgramie"), QStringLiteral("O pro&gramie"));
     bar->addAction(about);
     for (QAction* a : {offices, about}) setRule(a, true);
     for (QAction* a : std::as_const(commands_)) setRule(a, a->property(kRuleProperty).toBool());
