@@ -434,7 +434,9 @@ QWidget* TMainForm::buildSearchBar()
     find->setText(QStringLiteral("Szukaj"));
     find->setToolTip(QStringLiteral("Szukaj podatnika o tym numerze NIP"));
     connect(find, &QToolButton::clicked, this, &TMainForm::SearchNip);
-    connect(nip_, &QLineEdit::returnPressed, this, &TMainForm::SearchNip);
+    // Enter searches as the button does. (returnPressed would come only for a whole NIP, the
+    // mask wanting every digit, and the first digits alone find a taxpayer.)
+    nip_->installEventFilter(this);
 
     h->addWidget(l1);
     h->addWidget(surname_, 1);
@@ -584,10 +586,11 @@ void TMainForm::showNotes()
 
 bool TMainForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == list_ && e->type() == QEvent::KeyPress) {
+    if ((o == list_ || o == nip_) && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            runCommand(QStringLiteral("Popraw"));
+            if (o == nip_) SearchNip();
+            else runCommand(QStringLiteral("Popraw"));
             return true;
         }
     }
