@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 using namespace BoxTable;
@@ -157,6 +159,9 @@ void TPit37::LoadAttachments()
         setSource(101, d.interest);
         set(102, d.expenses);
         set(117, d.tax);
+        // The boxes hold PIT/D's amounts, not a blank the user left: they show.
+        for (const auto& [box, a] : {std::pair{101, d.interest}, {102, d.expenses}, {117, d.tax}})
+            if (!a.isZero()) SetEmpty(box, false);
     }
 }
 
