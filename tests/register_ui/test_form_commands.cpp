@@ -18,6 +18,7 @@
 #include "FUrzedyTbl.h"
 #include "Globals.h"
 #include "FWyborZal.h"
+#include "ModalScript.h"
 #include "TestEnv.h"
 #include "zz_EditCalc.h"
 
@@ -25,66 +26,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <QTimer>
 
-#include <algorithm>
-#include <deque>
-#include <functional>
 #include <memory>
 
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-// Answers the modal windows a command opens, one step per window, in order. Every window
-// that opens is recorded by class; one the script does not expect is closed, so a wrong
-// window fails the test instead of waiting for a person.
-class ModalScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-    ModalScript()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    }
-    void then(Step s) { steps_.push_back(std::move(s)); }
-    void start() { timer_.start(); }
-    void stop() { timer_.stop(); }
-    QStringList opened;
-
-private:
-    void poll()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        // A window seen before is still open (the one under a window that just closed).
-        if (!w || std::any_of(seen_.begin(), seen_.end(), [w](const QPointer<QWidget>& p) { return p == w; }))
-            return;
-        seen_ << w;
-        opened << QString::fromLatin1(w->metaObject()->className());
-        if (steps_.empty()) {
-            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            return;
-        }
-        auto s = std::make_shared<Step>(std::move(steps_.front()));
-        steps_.pop_front();
-        // Run outside the timer's own call: a timer does not fire again while its handler
-        // runs, and a step may open the next modal window itself.
-        QTimer::singleShot(0, [s, w] {
-            // Typing and leaving boxes need the window to have the focus.
-            QApplication::setActiveWindow(w);
-            (void)QTest::qWaitForWindowActive(w);
-            (*s)(w);
-        });
-    }
-    std::deque<Step> steps_;
-    QList<QPointer<QWidget>> seen_;
-    QTimer timer_;
-};
 
 class FormCommands : public DataFolderTest {
 protected:
