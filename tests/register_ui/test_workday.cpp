@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,7 +255,9 @@ protected:
     static void chooseFilingMethod(TPodatnikFrm* f, int code)
     {
         alt(Qt::Key_P);
-        ASSERT_TRUE(tabTo(f->Sposob->checkedButton()));
+        // Tab reaches the group on its first item, whichever is checked.
+        ASSERT_TRUE(tabTo(f->SposobBox));
+        if (focused() == f->Sposob->button(code)) QTest::keyClick(focused(), Qt::Key_Space);
         while (f->Sposob->checkedId() < code) QTest::keyClick(focused(), Qt::Key_Down);
         while (f->Sposob->checkedId() > code) QTest::keyClick(focused(), Qt::Key_Up);
         EXPECT_EQ(f->Sposob->checkedId(), code);
@@ -661,5 +664,47 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
     ASSERT_TRUE(pitO.Load(id, 1));
     EXPECT_EQ(pitO.GetPole(35), *Amount::parse(QStringLiteral("1173.70")));
     EXPECT_EQ(pitO.LiczbaDzieci(), 1);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
+
+    // 12. The couple decides to file individually for a while: the spouse leaves the return
+    // and its printouts, the return is saved so.
+    taxpayerEditor(Qt::Key_P, [](TPodatnikFrm* f) {
+        chooseFilingMethod(f, 0);
+        alt(Qt::Key_Z);
+    });
+    EXPECT_EQ(dm->Podatnik->asInt(QStringLiteral("Sposob")), 0);
+    pit37([&](Editor& e) {
+        EXPECT_EQ(e.f->windowTitle(), U("PIT-37 - JAN KOWALSKI [indywidualnie]"));
+        for (int box : {66, 67, 70, 94, 111}) EXPECT_TRUE(e.f->boxControl(box)->isHidden()) << box;
+        EXPECT_EQ(e.shown(39), U("60 000,00"));
+        EXPECT_EQ(e.shown(100), QString());
+        EXPECT_EQ(e.shown(121), QStringLiteral("5 000"));   // the taxpayer's advance alone
+        alt(Qt::Key_Z);
+    });
+    const QVector<TPdfPage> alone = previewPdf(QStringLiteral("pit37_indywidualnie.pdf"));
+    ASSERT_EQ(alone.size(), 3);
+    EXPECT_TRUE(pageText(alone, 2).contains(U("60 000,00")));
+    for (const char* spouse : {"40 000,00", "1 668,72", "38 331,28"})
+        EXPECT_FALSE(pageText(alone, 2).contains(U(spouse))) << spouse;
+    EXPECT_FALSE(pageText(alone, 1).contains(U("KOWALSKA"))) << pageText(alone, 1).toStdString();
+
+    // 13. Back to joint filing: every amount of the spouse is there again.
+    taxpayerEditor(Qt::Key_P, [](TPodatnikFrm* f) {
+        EXPECT_EQ(f->M.Imie->text(), U("ANNA"));
+        chooseFilingMethod(f, 1);
+        alt(Qt::Key_Z);
+    });
+    pit37([&](Editor& e) {
+        for (const auto& [box, text] : std::vector<std::pair<int, const char*>>{
+                 {66, "40 000,00"}, {67, "1 668,72"}, {70, "3 000"}, {94, "5 000,00"}, {100, "1 000,00"},
+                 {111, "2 500,00"}, {121, "8 000"}})
+            EXPECT_EQ(e.shown(box), U(text)) << box;
+        e.f->reject();
+    });
+    const QVector<TPdfPage> together = previewPdf(QStringLiteral("pit37_wspolnie.pdf"));
+    ASSERT_EQ(together.size(), 3);
+    for (const char* spouse : {"40 000,00", "1 668,72", "38 331,28"})
+        EXPECT_TRUE(pageText(together, 2).contains(U(spouse))) << spouse;
+    EXPECT_TRUE(pageText(together, 1).contains(U("KOWALSKA")));
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
 }
