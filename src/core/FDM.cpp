@@ -6,11 +6,16 @@
 #include "PolishText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -539,6 +544,7 @@ void TTable::post()
 void TTable::writeRow()
 {
     validate();
+    dm_->requireSameFile(absPath_);
     QStringList cols, marks;
     QVariantList args;
     for (int i = 0; i < def_.fields.size(); ++i) {
@@ -597,6 +603,7 @@ void TTable::remove()
     }
     cancel();
     if (curId_ == 0) return;
+    dm_->requireSameFile(absPath_);
     const int idx = recNo() - 1;
     QSqlQuery q = prepared(db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(def_.sqlName)), {curId_});
     run(q);
@@ -611,6 +618,7 @@ void TTable::remove()
 int TTable::exec(const QString& sql, const QVariantList& args)
 {
     ensureOpen();
+    dm_->requireSameFile(absPath_);
     QSqlQuery q = prepared(db_, sql, args);
     run(q);
     dm_->bumpGeneration(absPath_);
@@ -713,6 +721,7 @@ int TQuery::execSql()
 {
     close();
     QSqlDatabase db = connection();
+    dm_->requireSameFile(db.databaseName());
     QSqlQuery q = preparedNamed(db, sql(), params_);
     run(q);
     dm_->bumpGeneration(db.databaseName());
@@ -877,6 +886,7 @@ QSqlDatabase TDM::connectionFor(const TTableDef& def, const QString& folder)
     db.setDatabaseName(path);
     if (!db.open()) throw DbError(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, db.lastError().text()));
     RegisterPolishSql(db);
+    fileIds_.insert(path, FileIdentity(path));
     QSqlQuery q(db);
     // Write-ahead log: a committed row is in the file's log at once (it survives the
     // process being killed) without a disk flush per row; closing the last connection
@@ -898,6 +908,31 @@ void TDM::closeConnections()
         QSqlDatabase::removeDatabase(name);
     }
     connections_.clear();
+    fileIds_.clear();
+}
+
+QString TDM::FileIdentity(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QString();
+    return QStringLiteral("%1:%2").arg(quint64(st.st_dev)).arg(quint64(st.st_ino));
+#else
+    // Elsewhere a file held open cannot be deleted or replaced.
+    return QFileInfo::exists(path) ? QStringLiteral("-") : QString();
+#endif
+}
+
+void TDM::requireSameFile(const QString& path) const
+{
+    // A file deleted or replaced while the program runs stays open as it was, and rows
+    // written to it would be lost with it: such a write is refused.
+    const auto it = fileIds_.constFind(path);
+    if (it == fileIds_.constEnd()) return;
+    const QString now = FileIdentity(path);
+    if (now.isEmpty()) throw DbError(QStringLiteral("Brak pliku %1").arg(QDir::toNativeSeparators(path)));
+    if (now != *it)
+        throw DbError(QStringLiteral("Plik %1 został zastąpiony innym plikiem.").arg(QDir::toNativeSeparators(path)));
 }
 
 bool TDM::OpenTables() { return OpenTables(ReadDataPath()); }

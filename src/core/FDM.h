@@ -298,6 +298,9 @@ public:
     // components sharing the file re-read their rows.
     quint64 generation(const QString& filePath) const { return generations_.value(filePath); }
     void bumpGeneration(const QString& filePath) { ++generations_[filePath]; }
+    // Throws DbError when the file of an open connection is no longer the file that was
+    // opened (deleted, or replaced by another file or a folder): writes to it would be lost.
+    void requireSameFile(const QString& filePath) const;
 
 private:
     bool nameHasSex(const QString& name, const QString& sex);
@@ -312,6 +315,8 @@ private:
     QString oppCity_;
     QHash<QString, QString> connections_;  // file path -> connection name
     QHash<QString, quint64> generations_;
+    QHash<QString, QString> fileIds_;      // file path -> identity of the file opened
+    static QString FileIdentity(const QString& path);   // empty when there is no such file
     QString connPrefix_;
 };
 

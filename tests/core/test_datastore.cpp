@@ -348,3 +348,40 @@ TEST_F(DataStore, FailedPostDropsTheRefusedValues)
         EXPECT_EQ(t->asString(QStringLiteral("Imie")), QStringLiteral("Jan")) << c.what;
     }
 }
+
+// The data folder changed under the running program: a table file deleted (with its folder) or
+// replaced by another file or a folder. The open connection still reads the old file, but
+// nothing is written to it as if saved: every kind of write fails and the table keeps browsing.
+TEST_F(DataStore, WritesToADeletedOrReplacedFileAreRefused)
+{
+    enum Change { FolderDeleted, FileOfGarbage, FolderInstead };
+    for (Change change : {FolderDeleted, FileOfGarbage, FolderInstead}) {
+        TearDown();
+        SetUp();
+        const int id = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"));
+        const QString file = data->path() + QStringLiteral("/Podatnik.db");
+        for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(file + QLatin1String(suffix));
+        if (change == FolderDeleted) {
+            ASSERT_TRUE(QDir(data->path()).removeRecursively());
+        } else if (change == FileOfGarbage) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, '\x5a'));
+        } else {
+            ASSERT_TRUE(QDir().mkdir(file));
+        }
+        TTable* t = dm->Podatnik;
+        t->append();
+        t->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Kowal"));
+        EXPECT_THROW(t->post(), DbError) << change;
+        EXPECT_EQ(t->state(), TTable::State::Browse) << change;
+        ASSERT_TRUE(t->locate(QStringLiteral("PodatId"), id)) << change;
+        t->edit();
+        t->setValue(QStringLiteral("Imie"), QStringLiteral("Zenon"));
+        EXPECT_THROW(t->post(), DbError) << change;
+        EXPECT_THROW(t->remove(), DbError) << change;
+        EXPECT_THROW(t->exec(QStringLiteral("DELETE FROM Podatnik")), DbError) << change;
+        EXPECT_EQ(t->recordCount(), 1) << change;
+        EXPECT_EQ(t->asString(QStringLiteral("Imie")), QStringLiteral("Jan")) << change;
+    }
+}
