@@ -255,9 +255,9 @@ protected:
     static void chooseFilingMethod(TPodatnikFrm* f, int code)
     {
         alt(Qt::Key_P);
-        // Tab reaches the group on its first item, whichever is checked.
+        // Tab enters the group on the checked item.
         ASSERT_TRUE(tabTo(f->SposobBox));
-        if (focused() == f->Sposob->button(code)) QTest::keyClick(focused(), Qt::Key_Space);
+        EXPECT_EQ(focused(), f->Sposob->checkedButton());
         while (f->Sposob->checkedId() < code) QTest::keyClick(focused(), Qt::Key_Down);
         while (f->Sposob->checkedId() > code) QTest::keyClick(focused(), Qt::Key_Up);
         EXPECT_EQ(f->Sposob->checkedId(), code);

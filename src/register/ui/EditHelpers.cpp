@@ -2,6 +2,8 @@
 
 #include "Globals.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -41,4 +43,15 @@ QHBoxLayout* SaveCancelRow(QDialog* dialog, QPushButton** save, QPushButton** ca
     row->addWidget(*save);
     row->addWidget(*cancel);
     return row;
+}
+
+void TabEntersOnChecked(QButtonGroup* group)
+{
+    auto apply = [group] {
+        const bool any = group->checkedButton() != nullptr;
+        for (QAbstractButton* b : group->buttons())
+            b->setFocusPolicy(!any || b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::idToggled, group, apply);
+    apply();
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QButtonGroup;
 class QDialog;
 class QHBoxLayout;
 class QLineEdit;
@@ -20,3 +21,6 @@ QString HintText(const QString& text);
 // The row of "&Zapisz" (the default button) and "&Anuluj" (rejects the dialog) at the right
 // edge; the caller connects "&Zapisz" to its save.
 QHBoxLayout* SaveCancelRow(QDialog* dialog, QPushButton** save, QPushButton** cancel);
+// Tab enters the group of radio buttons on its checked button, not on its first (the others
+// are reached with the arrow keys, which check them).
+void TabEntersOnChecked(QButtonGroup* group);

@@ -128,6 +128,8 @@ TPodatnikFrm::TPodatnikFrm(bool isNew, QWidget* parent) : QDialog(parent), isNew
         if (on && rulesOn_) ApplyFormRules();
     });
 
+    TabEntersOnChecked(Glowny);
+    TabEntersOnChecked(Sposob);
     fill(isNew ? NewPodatnik() : ReadPodatnik(dm->Podatnik));
     rulesOn_ = true;
     ApplyFormRules();
