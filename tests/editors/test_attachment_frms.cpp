@@ -47,6 +47,36 @@ TEST_F(PitOFrmTest, DeductionsRecomputeTheTotalsAndSurviveSaveAndReopen)
     EXPECT_TRUE(frm->findChild<QCheckBox*>(QStringLiteral("D15_1"))->isChecked());
 }
 
+// A couple filing individually for a while: saving PIT/O then keeps the spouse's amounts,
+// which come back when they file jointly again.
+TEST_F(PitOFrmTest, SpouseAmountsOutlastASaveUnderIndividualFiling)
+{
+    const int id = jointTaxpayer();
+    auto setFiling = [&](int sposob) {
+        ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+        dm->Podatnik->edit();
+        dm->Podatnik->setValue(QStringLiteral("Sposob"), sposob);
+        dm->Podatnik->post();
+    };
+    open(id, 1);
+    typeBox(13, QStringLiteral("500"));
+    const int spouseBoxes[] = {14, 18, 27, 41, 53, 63};
+    for (int box : spouseBoxes) typeBox(box, QString::number(box * 10));
+    frm->PostBtnClick();
+    ASSERT_EQ(frm->result(), QDialog::Accepted);
+
+    setFiling(0);
+    open(id, 1);
+    typeBox(13, QStringLiteral("600"));
+    frm->PostBtnClick();
+    ASSERT_EQ(frm->result(), QDialog::Accepted);
+
+    setFiling(1);
+    open(id, 1);
+    EXPECT_EQ(edit(13)->text(), U("600,00"));
+    for (int box : spouseBoxes) EXPECT_EQ(edit(box)->text(), QString::number(box * 10) + U(",00")) << box;
+}
+
 // The donees' and children's texts take no more than their columns of PitO.db hold.
 TEST_F(PitOFrmTest, TextBoxesTakeNoMoreThanTheirColumnsHold)
 {
