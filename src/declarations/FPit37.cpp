@@ -16,22 +16,22 @@ using namespace BoxTable;
 // Every amount box of the form, in form order.
 constexpr TBoxDef kBoxes[] = {
     // C. income, taxpayer: revenue, costs, income, loss, advance tax
-    Typed(39, "P39"), Typed(40, "P40"), Derived(41, D::NonZero), Derived(42, D::NonZero), Typed(43, "P43"),
-    Typed(44, "P44"), Derived(45, D::NonZero), Typed(46, "P46"),
-    Typed(47, "P47"), Typed(48, "P48"), Derived(49, D::NonZero), Derived(50, D::NonZero), Typed(51, "P51"),
-    Typed(52, "P52"), Typed(53, "P53"), Derived(54, D::NonZero), Derived(55, D::NonZero), Typed(56, "P56"),
-    Typed(57, "P57"), Typed(58, "P58"), Derived(59, D::NonZero), Derived(60, D::NonZero), Typed(61, "P61"),
+    Typed(39, "P39"), Typed(40, "P40"), Derived(41, D::NonZero), Derived(42, D::NonZero), TypedWhole(43, "P43"),
+    Typed(44, "P44"), Derived(45, D::NonZero), TypedWhole(46, "P46"),
+    Typed(47, "P47"), Typed(48, "P48"), Derived(49, D::NonZero), Derived(50, D::NonZero), TypedWhole(51, "P51"),
+    Typed(52, "P52"), Typed(53, "P53"), Derived(54, D::NonZero), Derived(55, D::NonZero), TypedWhole(56, "P56"),
+    Typed(57, "P57"), Typed(58, "P58"), Derived(59, D::NonZero), Derived(60, D::NonZero), TypedWhole(61, "P61"),
     Derived(62, D::Always), Derived(63, D::Always), Derived(64, D::Always), Derived(65, D::Always, W),
     // C. income, spouse
     Typed(66, "P66", D::Filled, S), Typed(67, "P67", D::Filled, S), Derived(68, D::NonZero, {}, S),
-    Derived(69, D::NonZero, {}, S), Typed(70, "P70", D::Filled, S),
-    Typed(71, "P71", D::Filled, S), Derived(72, D::NonZero, {}, S), Typed(73, "P73", D::Filled, S),
+    Derived(69, D::NonZero, {}, S), TypedWhole(70, "P70", S),
+    Typed(71, "P71", D::Filled, S), Derived(72, D::NonZero, {}, S), TypedWhole(73, "P73", S),
     Typed(74, "P74", D::Filled, S), Typed(75, "P75", D::Filled, S), Derived(76, D::NonZero, {}, S),
-    Derived(77, D::NonZero, {}, S), Typed(78, "P78", D::Filled, S),
+    Derived(77, D::NonZero, {}, S), TypedWhole(78, "P78", S),
     Typed(79, "P79", D::Filled, S), Typed(80, "P80", D::Filled, S), Derived(81, D::NonZero, {}, S),
-    Derived(82, D::NonZero, {}, S), Typed(83, "P83", D::Filled, S),
+    Derived(82, D::NonZero, {}, S), TypedWhole(83, "P83", S),
     Typed(84, "P84", D::Filled, S), Typed(85, "P85", D::Filled, S), Derived(86, D::NonZero, {}, S),
-    Derived(87, D::NonZero, {}, S), Typed(88, "P88", D::Filled, S),
+    Derived(87, D::NonZero, {}, S), TypedWhole(88, "P88", S),
     Derived(89, D::Always, {}, S), Derived(90, D::Always, {}, S), Derived(91, D::Always, {}, S),
     Derived(92, D::Always, W, S),
     // D. deductions from income

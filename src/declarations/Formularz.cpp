@@ -57,6 +57,12 @@ bool TFormularz::IsTyped(int box) const
     return d && d->kind == BoxKind::Typed;
 }
 
+bool TFormularz::IsWhole(int box) const
+{
+    const TBoxDef* d = BoxDef(box);
+    return d && d->show == BoxShow::Whole;
+}
+
 void TFormularz::warnUndefined(const char* op, int box) const
 {
     ShowWarning(UndefinedBoxMessage(QLatin1String(op), box));

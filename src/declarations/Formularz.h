@@ -73,6 +73,11 @@ constexpr TBoxDef Typed(int n, const char* col, TDruk d = TDruk::Filled, quint8 
 {
     return {n, BoxKind::Typed, col, d, BoxShow::Money, flags};
 }
+// A typed box in whole złoty (the advance tax boxes).
+constexpr TBoxDef TypedWhole(int n, const char* col, quint8 flags = bfNone)
+{
+    return {n, BoxKind::Typed, col, TDruk::Filled, BoxShow::Whole, flags};
+}
 constexpr TBoxDef Derived(int n, TDruk d, BoxShow show = BoxShow::Money, quint8 flags = bfNone)
 {
     return {n, BoxKind::Derived, nullptr, d, show, flags};
@@ -132,6 +137,8 @@ public:
     const TBoxDef* BoxDef(int box) const;
     std::span<const TBoxDef> Boxes() const { return boxes_; }
     bool IsTyped(int box) const;
+    // Shown, typed and printed in whole złoty.
+    bool IsWhole(int box) const;
     // The kept-apart source of a limited box (the typed value or the attachment amount).
     Amount Source(int box) const;
 

@@ -715,6 +715,11 @@ void TDeklFrm::copyEmptyStates()
             form_->SetEmpty(it.key(), e->IsEmpty());
 }
 
+TAmountStyle TDeklFrm::amountStyle(int box) const
+{
+    return form_ && form_->IsWhole(box) ? TAmountStyle::Whole : TAmountStyle::Plain;
+}
+
 void TDeklFrm::amountExit(int box)
 {
     TGSkEditCalc* e = amountEdit(box);
@@ -722,7 +727,7 @@ void TDeklFrm::amountExit(int box)
     copyEmptyStates();
     // A whole-zloty box passes the amount it shows: grosze typed there are rounded away, so
     // that the totals add up as the form prints them.
-    form_->SetField(box, RoundAmount(amountStyle(box) == TAmountStyle::Whole ? 0 : 2, e->ValueReal()));
+    form_->SetField(box, RoundAmount(form_->IsWhole(box) ? 0 : 2, e->ValueReal()));
     // A malformed text stays as typed so that the box can report it and keep the focus;
     // the model already has what could be read from it.
     const bool malformed = !ParseAmountText(e->text(), e->DisplayFormat()).ok;

@@ -173,7 +173,8 @@ protected:
     // Whether box n may be typed now (read-only otherwise).
     virtual bool boxEditable(int /*box*/) const { return true; }
     // How the amount edit of a typed box edits (format, checks) and its limits.
-    virtual TAmountStyle amountStyle(int /*box*/) const { return TAmountStyle::Plain; }
+    // Default: whole złoty where the model's box says so, else plain.
+    virtual TAmountStyle amountStyle(int box) const;
     // Capped boxes show the amount as typed, cropped by the edit to upperLimit.
     virtual bool cappedBox(int /*box*/) const { return false; }
     virtual Amount upperLimit(int /*box*/) const { return Amount(); }

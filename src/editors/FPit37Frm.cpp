@@ -239,7 +239,6 @@ TOpisStrony page3()
 constexpr int kItemised[] = {39, 40, 43, 44, 46, 47, 48, 51, 52, 53, 56, 57, 58, 61, 66, 67, 70,
                              71, 73, 74, 75, 78, 79, 80, 83, 84, 85, 88, 93, 94, 108, 110, 111};
 // Advance boxes typed in whole zloty.
-constexpr int kWhole[] = {43, 46, 51, 56, 61, 70, 73, 78, 83, 88};
 constexpr int kCapped[] = {93, 94, 101, 110, 111};
 
 template <class C>
@@ -367,9 +366,8 @@ bool TPit37Frm::boxEditable(int box) const
 TAmountStyle TPit37Frm::amountStyle(int box) const
 {
     if (has(kCapped, box) || box == 112 || box == 113) return TAmountStyle::Capped;
-    if (has(kWhole, box)) return TAmountStyle::Whole;
     if (box == 44) return TAmountStyle::Checked;
-    return TAmountStyle::Plain;
+    return TDeklFrm::amountStyle(box);
 }
 
 bool TPit37Frm::cappedBox(int box) const { return has(kCapped, box); }

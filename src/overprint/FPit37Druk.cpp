@@ -12,24 +12,13 @@ constexpr int kYear = 2008;
 // An amount box, only when the model prints it.
 void amount(TOverprintPage& p, const TPit37& pit, int box)
 {
-    if (pit.GetDruk(box)) p.Amount(box, pit.GetPole(box), Pit37WholeZloty(box));
+    if (pit.GetDruk(box)) p.Amount(box, pit.GetPole(box), pit.IsWhole(box));
 }
 
 // A count of attachments as a plain number.
 QString count(Amount a) { return QString::number(a.raw() / Amount::Scale); }
 
 }  // namespace
-
-bool Pit37WholeZloty(int box)
-{
-    switch (box) {
-    case 43: case 46: case 51: case 56: case 61: case 65: case 70: case 73: case 78: case 83: case 88:
-    case 92: case 106: case 120: case 121: case 122: case 123:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void Pit37Strona1(TOverprintOutput& output, const TPit37& pit)
 {

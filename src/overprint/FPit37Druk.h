@@ -4,9 +4,6 @@
 class TOverprintOutput;
 class TPit37;
 
-// Boxes of PIT-37 printed in whole złoty, on the overprint and on the complete printout.
-bool Pit37WholeZloty(int box);
-
 void Pit37Strona1(TOverprintOutput& output, const TPit37& pit);
 void Pit37Strona2(TOverprintOutput& output, const TPit37& pit);
 void Pit37Strona3(TOverprintOutput& output, const TPit37& pit);

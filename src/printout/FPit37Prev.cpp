@@ -2,7 +2,6 @@
 
 #include "Config.h"
 #include "FPit37.h"
-#include "FPit37Druk.h"
 #include "FPit37_1Prev.h"
 #include "FPit37_2Prev.h"
 #include "FPit37_3Prev.h"
@@ -14,7 +13,7 @@ TPrevItem Pit37Footer(int page)
     return {TPrev::Footer, 158, 270, 38, 6, QStringLiteral("Stopka"), QStringLiteral("14"), 10, pfNone, page, fmPit37};
 }
 
-void FillAmounts(TPrevPage& page, const TPit37& m)
+void FillAmounts(TPrevPage& page, const TFormularz& m)
 {
     static const QRegularExpression boxName(QStringLiteral("^F(\\d+)$"));
     for (TQRCustomPit* c : page.components()) {
@@ -25,7 +24,7 @@ void FillAmounts(TPrevPage& page, const TPit37& m)
         const int box = match.captured(1).toInt();
         if (!m.BoxDef(box)) continue;
         const bool druk = m.GetDruk(box);
-        page.SetAmount(b->objectName(), druk ? m.GetPole(box) : Amount(), druk, Pit37WholeZloty(box));
+        page.SetAmount(b->objectName(), druk ? m.GetPole(box) : Amount(), druk, m.IsWhole(box));
     }
 }
 

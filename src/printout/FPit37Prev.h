@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class TFormularz;
 class TPit37;
 
 using TPrevPages = std::vector<std::unique_ptr<TPrevPage>>;
@@ -21,8 +22,8 @@ TPrevItem Pit37Footer(int page);
 
 // Every amount box of the page named "F" + number: PrintZero := GetDruk, and the value only
 // when printable, so a box without content stays empty and a printable zero shows "0,00".
-// The whole-złoty boxes are those of the overprint (the advance tax columns among them).
-void FillAmounts(TPrevPage& page, const TPit37& m);
+// Whole-złoty boxes (the advance tax columns among them) print without grosze.
+void FillAmounts(TPrevPage& page, const TFormularz& m);
 
 // TPit37_1Prev, TPit37_2Prev and TPit37_3Prev filled from the model.
 TPrevPages Pit37Pages(const TPit37& m);
