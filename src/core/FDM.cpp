@@ -935,6 +935,17 @@ void TDM::requireSameFile(const QString& path) const
         throw DbError(QStringLiteral("Plik %1 został zastąpiony innym plikiem.").arg(QDir::toNativeSeparators(path)));
 }
 
+bool WrittenOrReported(const QString& failure, const std::function<void()>& write)
+{
+    try {
+        write();
+        return true;
+    } catch (const DbError& e) {
+        ShowError(failure.isEmpty() ? e.message() : failure + u'\n' + e.message());
+        return false;
+    }
+}
+
 bool TDM::OpenTables() { return OpenTables(ReadDataPath()); }
 
 bool TDM::OpenTables(const QString& folder)

@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <stdexcept>
 
 class TDM;
@@ -28,6 +29,10 @@ public:
     explicit DbError(const QString& message);
     QString message() const { return QString::fromUtf8(what()); }
 };
+
+// Runs `write`; a DbError it throws is shown in an error box, under `failure` when one is
+// given, and gives false. The window that saves keeps what was typed and stays open.
+bool WrittenOrReported(const QString& failure, const std::function<void()>& write);
 
 class TTable : public QObject {
     Q_OBJECT

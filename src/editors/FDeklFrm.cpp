@@ -962,13 +962,8 @@ void TDeklFrm::PostBtnClick()
         }
     }
     copyEmptyStates();
-    try {
-        if (!saveModel()) return;
-    } catch (const DbError& e) {
-        // The window stays open with everything typed, to be saved again.
-        ShowError(SaveFailedMessage() + u'\n' + e.message());
-        return;
-    }
+    bool saved = false;
+    if (!WrittenOrReported(SaveFailedMessage(), [&] { saved = saveModel(); }) || !saved) return;
     accept();
 }
 

@@ -3,7 +3,6 @@
 #include "BoxWidgets.h"
 #include "FDM.h"
 #include "Kwoty.h"
-#include "Messages.h"
 #include "zz_EditCalc.h"
 
 #include <QFormLayout>
@@ -64,12 +63,9 @@ bool TEditKwota::startEdit(int porz)
 
 void TEditKwota::ZapiszBtnClick()
 {
-    try {
+    const bool saved = WrittenOrReported(QString(), [this] {
         const Amount kwota = KwotaEdit->Value();
         posted_ = porz_ == 0 ? list_->insert(OpisEdit->text(), kwota) : list_->update(porz_, OpisEdit->text(), kwota);
-    } catch (const DbError& e) {
-        ShowError(e.message());
-        return;
-    }
-    accept();
+    });
+    if (saved) accept();
 }

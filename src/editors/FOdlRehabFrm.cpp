@@ -3,7 +3,6 @@
 #include "BoxWidgets.h"
 #include "FDM.h"
 #include "Globals.h"
-#include "Messages.h"
 #include "zz_EditCalc.h"
 
 #include <QGridLayout>
@@ -123,13 +122,9 @@ void TOdlRehabFrm::ZapiszBtnClick()
     // What is typed in the current box counts even when Alt+Z did not move the focus.
     for (int i = 0; i < TOdlRehab::kAmounts; ++i) rehab_.P[i] = RoundAmount(2, Kwota[i]->ValueReal());
     for (int k = 0; k < 3; ++k) rehab_.Ed[k] = Ed[k]->text();
-    try {
-        rehab_.Save(podatId_, rodz_);
-    } catch (const DbError& e) {
-        // What was typed stays in the dialog.
-        ShowError(QStringLiteral("Nie udało się zapisać wydatków na cele rehabilitacyjne.\n") + e.message());
+    if (!WrittenOrReported(QStringLiteral("Nie udało się zapisać wydatków na cele rehabilitacyjne."),
+                           [this] { rehab_.Save(podatId_, rodz_); }))
         return;
-    }
     recompute();
     accept();
 }

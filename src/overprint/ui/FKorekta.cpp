@@ -1,7 +1,6 @@
 #include "FKorekta.h"
 
 #include "FDM.h"
-#include "Messages.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -236,14 +235,8 @@ bool TKorektaFrm::PostPending()
 {
     TTable* t = table();
     if (t->state() != TTable::State::Edit && t->state() != TTable::State::Insert) return true;
-    bool ok = true;
-    try {
-        t->post();
-    } catch (const DbError& e) {
-        // The row keeps its stored values, which the dialog shows again.
-        ShowError(QStringLiteral("Nie udało się zapisać korekty.\n") + e.message());
-        ok = false;
-    }
+    // A refused row keeps its stored values, which the dialog shows again.
+    const bool ok = WrittenOrReported(QStringLiteral("Nie udało się zapisać korekty."), [t] { t->post(); });
     reload();
     return ok;
 }

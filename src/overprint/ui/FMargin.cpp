@@ -3,7 +3,6 @@
 #include "FDM.h"
 #include "FPrn.h"
 #include "Globals.h"
-#include "Messages.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -85,14 +84,7 @@ int TMarginesyFrm::Execute(int formKind)
 
 void TMarginesyFrm::Save()
 {
-    try {
-        write();
-    } catch (const DbError& e) {
-        // The margins typed stay in the dialog.
-        ShowError(QStringLiteral("Nie udało się zapisać marginesów.\n") + e.message());
-        return;
-    }
-    accept();
+    if (WrittenOrReported(QStringLiteral("Nie udało się zapisać marginesów."), [this] { write(); })) accept();
 }
 
 void TMarginesyFrm::write()

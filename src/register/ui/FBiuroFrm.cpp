@@ -4,7 +4,6 @@
 #include "EditHelpers.h"
 #include "FBiuro.h"
 #include "FDM.h"
-#include "Messages.h"
 #include "NumWeryf.h"
 #include "TypeAhead.h"
 
@@ -188,12 +187,7 @@ bool TBiuroFrm::Save()
     b.RepNazwisko = RepNazwisko->text();
     b.RepImie = RepImie->text();
     b.RepAdresKor = RepAdresKor->text();
-    try {
-        b.Save();
-    } catch (const DbError& e) {
-        ShowError(e.message());
-        return false;
-    }
+    if (!WrittenOrReported(QString(), [&b] { b.Save(); })) return false;
     accept();
     return true;
 }

@@ -5,7 +5,6 @@
 #include "FDM.h"
 #include "FDomysl.h"
 #include "FUrzad.h"
-#include "Messages.h"
 #include "NumWeryf.h"
 #include "PolishText.h"
 
@@ -109,7 +108,7 @@ void TDomyslneFrm::Fill()
 bool TDomyslneFrm::Save()
 {
     TDomysl d;
-    try {
+    const bool saved = WrittenOrReported(QString(), [&] {
         d.Load();
         d.Wojew = Wojew->currentText() == kBrak ? QString() : Wojew->currentText();
         d.Powiat = Powiat->text();
@@ -119,10 +118,8 @@ bool TDomyslneFrm::Save()
         d.Poczta = Poczta->text();
         d.UrzadId = Urzad->currentIndex() <= 0 ? 0 : Urzad->currentData().toInt();
         d.Save();
-    } catch (const DbError& e) {
-        ShowError(e.message());
-        return false;
-    }
+    });
+    if (!saved) return false;
     accept();
     return true;
 }

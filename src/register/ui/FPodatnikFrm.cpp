@@ -546,13 +546,10 @@ bool TPodatnikFrm::Save()
                             : QStringLiteral("Nieprawidłowa data urodzenia małżonka."));
         return false;
     }
-    try {
-        WritePodatnik(DM()->Podatnik, d, isNew_);
-    } catch (const DbError& e) {
-        // Nothing typed is lost: the dialog stays open.
-        ShowError(QStringLiteral("Nie udało się zapisać danych podatnika.\n") + e.message());
+    // Nothing typed is lost: on failure the dialog stays open.
+    if (!WrittenOrReported(QStringLiteral("Nie udało się zapisać danych podatnika."),
+                           [&] { WritePodatnik(DM()->Podatnik, d, isNew_); }))
         return false;
-    }
     accept();
     return true;
 }
