@@ -1,6 +1,5 @@
 #include "FDeklFrm.h"
 
-#include "Completion.h"
 #include "FDM.h"
 #include "FKwotyFrm.h"
 #include "Edytor.h"
@@ -430,7 +429,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
         else if (const int n = ColumnWidth(textColumn(p)); n > 0) e->setMaxLength(n);
         if (name.isEmpty()) name = BoxControlName(p.box);
         e->installEventFilter(this);
-        if (!completionSource(p).isEmpty()) {
+        if (completionSource(p)) {
             connect(e, &QLineEdit::textEdited, this, [this, e] {
                 if (const TPoz* q = pozOf(e)) complete(e, *q);
             });
@@ -815,19 +814,19 @@ QString TDeklFrm::textColumn(const TPoz& p) const
     return QStringLiteral("Podatnik.") + TIdentyfikacja::Column(side, field);
 }
 
-QString TDeklFrm::completionSource(const TPoz& p) const
+std::optional<CompletionSource> TDeklFrm::completionSource(const TPoz& p) const
 {
     int side = 0, field = 0;
     if (p.ctl != TCtl::Text || !id_ || !id_->find(p.box, &side, &field)) return {};
     switch (field) {
-    case idImie: return QStringLiteral("Imie");
-    case idKraj: return QStringLiteral("Kraj");
-    case idWojew: return QStringLiteral("Wojew");
-    case idPowiat: return QStringLiteral("Powiat");
-    case idGmina: return QStringLiteral("Gmina");
-    case idUlica: return QStringLiteral("Ulica");
-    case idMiasto: return QStringLiteral("Miasto");
-    case idPoczta: return QStringLiteral("Poczta");
+    case idImie: return CompletionSource::Imiona;
+    case idKraj: return CompletionSource::Kraje;
+    case idWojew: return CompletionSource::Wojewodztwa;
+    case idPowiat: return CompletionSource::Powiaty;
+    case idGmina: return CompletionSource::Gminy;
+    case idUlica: return CompletionSource::Ulice;
+    case idMiasto: return CompletionSource::Miasta;
+    case idPoczta: return CompletionSource::Poczty;
     default: return {};
     }
 }
@@ -839,33 +838,20 @@ void TDeklFrm::complete(QLineEdit* e, const TPoz& p)
     const int tag = enterTag_.value(e, 0);
     const QString text = e->text();
     // Only while the text grows: deleting never completes.
-    if (tag < pos && pos <= text.length() && !text.isEmpty()) {
-        const QString found = lookup(completionSource(p), text);
+    const std::optional<CompletionSource> source = completionSource(p);
+    if (source && tag < pos && pos <= text.length() && !text.isEmpty()) {
+        QString found;
+        try {
+            found = FindCompletion(*source, text);
+        } catch (const DbError&) {
+            // no completion from this source; typing still works
+        }
         if (found.length() > text.length()) {
             e->setText(found);
             e->setSelection(pos, int(found.length()) - pos);
         }
     }
     enterTag_[e] = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-}
-
-QString TDeklFrm::lookup(const QString& source, const QString& prefix) const
-{
-    // The register's completion: first names, voivodeships and the pick lists of what the
-    // register already holds, each the first entry starting with the text.
-    static const QHash<QString, CompletionSource> sources = {
-        {QStringLiteral("Imie"), CompletionSource::Imiona},    {QStringLiteral("Wojew"), CompletionSource::Wojewodztwa},
-        {QStringLiteral("Kraj"), CompletionSource::Kraje},     {QStringLiteral("Powiat"), CompletionSource::Powiaty},
-        {QStringLiteral("Gmina"), CompletionSource::Gminy},    {QStringLiteral("Ulica"), CompletionSource::Ulice},
-        {QStringLiteral("Miasto"), CompletionSource::Miasta},  {QStringLiteral("Poczta"), CompletionSource::Poczty},
-    };
-    const auto it = sources.constFind(source);
-    if (it == sources.cend()) return {};
-    try {
-        return FindCompletion(*it, prefix);
-    } catch (const DbError&) {
-        return {};   // no completion from this source; typing still works
-    }
 }
 
 bool TDeklFrm::eventFilter(QObject* o, QEvent* e)

@@ -20,6 +20,7 @@
 
 #include "Amount.h"
 #include "BoxWidgets.h"
+#include "Completion.h"
 
 #include <QDialog>
 #include <QHash>
@@ -29,6 +30,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -205,9 +207,9 @@ protected:
     // takes no more characters than the column holds. Default: the register's column of an
     // identification field; empty for none.
     virtual QString textColumn(const TPoz& p) const;
-    // Look-up source of type-ahead completion for a control; empty: none.
+    // Look-up source of type-ahead completion for a control; none: no completion.
     // Default: first names, country and address parts of the identification.
-    virtual QString completionSource(const TPoz& p) const;
+    virtual std::optional<CompletionSource> completionSource(const TPoz& p) const;
 
     // ---- what the forms use ----------------------------------------------------------------
     void refreshAll();
@@ -242,7 +244,6 @@ private:
     void controlExit(QWidget* w);
     void copyEmptyStates();
     void complete(QLineEdit* edit, const TPoz& p);
-    QString lookup(const QString& source, const QString& prefix) const;
     bool isSpouseItem(const TPoz& p) const;
     void onPageChanged(int index);
     void applyNote(QWidget* w, int colour, const QString& text, bool shown);

@@ -322,13 +322,13 @@ bool TPitOFrm::enterPressed(QWidget* control)
     return false;
 }
 
-QString TPitOFrm::completionSource(const TPoz& p) const
+std::optional<CompletionSource> TPitOFrm::completionSource(const TPoz& p) const
 {
     switch (p.box) {
-    case 45: case 55: return QStringLiteral("Kraj");
-    case 46: case 56: return QStringLiteral("Miasto");
-    case 47: case 57: return QStringLiteral("Ulica");
-    case 51: case 61: return QStringLiteral("Poczta");
+    case 45: case 55: return CompletionSource::Kraje;
+    case 46: case 56: return CompletionSource::Miasta;
+    case 47: case 57: return CompletionSource::Ulice;
+    case 51: case 61: return CompletionSource::Poczty;
     default: return TDeklFrm::completionSource(p);
     }
 }

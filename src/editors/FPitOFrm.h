@@ -34,7 +34,7 @@ protected:
     void afterLoad() override;
     void extraVisibility() override;
     bool enterPressed(QWidget* control) override;
-    QString completionSource(const TPoz& p) const override;
+    std::optional<CompletionSource> completionSource(const TPoz& p) const override;
 
 private:
     void spreadMonthSquares();
