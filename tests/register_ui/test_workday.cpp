@@ -69,6 +69,15 @@ bool tabTo(QWidget* target, int limit = 60)
     return false;
 }
 
+// Tabs to each box in turn and types its text into it.
+void tabAndType(std::initializer_list<std::pair<QWidget*, const char*>> boxes)
+{
+    for (const auto& [box, text] : boxes) {
+        ASSERT_TRUE(tabTo(box)) << text;
+        TypeText(focused(), U(text));
+    }
+}
+
 // Alt+key on the window that has the focus. A button pressed so clicks a moment later (it
 // shows itself pressed first): wait for that.
 void alt(Qt::Key key)
@@ -148,6 +157,11 @@ struct Editor {
         if (QLabel* l = f->boxLabel(box)) return l->text();
         if (auto* e = qobject_cast<QLineEdit*>(f->boxControl(box))) return e->text();
         return {};
+    }
+    // Each box shows its text ("" for a box left empty).
+    void expectShown(std::initializer_list<std::pair<int, const char*>> boxes) const
+    {
+        for (const auto& [box, text] : boxes) EXPECT_EQ(shown(box), U(text)) << box;
     }
     template <class T>
     T* child(const char* name) const
@@ -337,30 +351,16 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
     taxpayerEditor(Qt::Key_D, [](TPodatnikFrm* f) {
         EXPECT_EQ(focused(), f->P.NIP);
         QTest::keyClicks(f->P.NIP, QStringLiteral("5261048830"));
-        ASSERT_TRUE(tabTo(f->P.Nazwisko));
-        TypeText(focused(), U("KOWALSKI"));
-        ASSERT_TRUE(tabTo(f->P.Imie));
-        TypeText(focused(), U("JAN"));
+        tabAndType({{f->P.Nazwisko, "KOWALSKI"}, {f->P.Imie, "JAN"}});
         ASSERT_TRUE(tabTo(f->P.Pesel));
         QTest::keyClicks(focused(), QStringLiteral("75031212351"));
         ASSERT_TRUE(tabTo(f->P.DataUrBtn));
         QTest::keyClick(focused(), Qt::Key_Space);   // birth date from the PESEL
         EXPECT_EQ(f->P.DataUr->text(), QStringLiteral("12-03-1975"));
         EXPECT_EQ(f->P.Kraj->text(), U("Polska"));   // the default country
-        ASSERT_TRUE(tabTo(f->P.Wojew));
-        TypeText(focused(), U("mazowieckie"));
-        ASSERT_TRUE(tabTo(f->P.Powiat));
-        TypeText(focused(), U("Radom"));
-        ASSERT_TRUE(tabTo(f->P.Gmina));
-        TypeText(focused(), U("Radom"));
-        ASSERT_TRUE(tabTo(f->P.Ulica));
-        TypeText(focused(), U("Żeromskiego"));
-        ASSERT_TRUE(tabTo(f->P.Posesja));
-        TypeText(focused(), U("12"));
-        ASSERT_TRUE(tabTo(f->P.Miasto));
-        TypeText(focused(), U("Radom"));
-        ASSERT_TRUE(tabTo(f->P.KodPoczt));
-        TypeText(focused(), U("26600"));
+        tabAndType({{f->P.Wojew, "mazowieckie"}, {f->P.Powiat, "Radom"}, {f->P.Gmina, "Radom"},
+                    {f->P.Ulica, "Żeromskiego"}, {f->P.Posesja, "12"}, {f->P.Miasto, "Radom"},
+                    {f->P.KodPoczt, "26600"}});
         ASSERT_TRUE(tabTo(f->P.Poczta));
         EXPECT_EQ(f->P.KodPoczt->text(), QStringLiteral("26-600"));
         TypeText(focused(), U("Radom"));
@@ -385,10 +385,7 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
         // The spouse.
         alt(Qt::Key_M);
         EXPECT_EQ(f->Pages->currentIndex(), 1);
-        ASSERT_TRUE(tabTo(f->M.Nazwisko));
-        TypeText(focused(), U("KOWALSKA"));
-        ASSERT_TRUE(tabTo(f->M.Imie));
-        TypeText(focused(), U("ANNA"));
+        tabAndType({{f->M.Nazwisko, "KOWALSKA"}, {f->M.Imie, "ANNA"}});
         ASSERT_TRUE(tabTo(f->M.NIP));
         QTest::keyClicks(focused(), QStringLiteral("7732104487"));
         ASSERT_TRUE(tabTo(f->M.Pesel));
@@ -480,9 +477,7 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
             QTest::keyClicks(children, QStringLiteral("1"));
             QTest::keyClick(children, Qt::Key_Tab);
             e.type(35, QStringLiteral("1173,70"));
-            EXPECT_EQ(e.shown(28), U("1 260,00"));
-            EXPECT_EQ(e.shown(29), U("1 000,00"));
-            EXPECT_EQ(e.shown(42), U("1 173,70"));
+            e.expectShown({{28, "1 260,00"}, {29, "1 000,00"}, {42, "1 173,70"}});
             alt(Qt::Key_Z);
         });
         run(script, [] { alt(Qt::Key_O); });
@@ -502,9 +497,7 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
             e.type(39, U("budowa domu"));
             e.type(40, QStringLiteral("5000"));
             e.type(49, QStringLiteral("3000"));
-            EXPECT_EQ(e.shown(34), U("2 000,00"));
-            EXPECT_EQ(e.shown(44), U("5 000,00"));
-            EXPECT_EQ(e.shown(53), U("3 000,00"));
+            e.expectShown({{34, "2 000,00"}, {44, "5 000,00"}, {53, "3 000,00"}});
             alt(Qt::Key_Z);
         });
         run(script, [this] { click(form->FormButton(tfPitD, 0)); });
@@ -513,15 +506,8 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
 
     // 6. PIT-37 again: the attachments' boxes, the verification and its jump to a box.
     pit37([&](Editor& e) {
-        EXPECT_EQ(e.shown(99), U("1 260,00"));
-        EXPECT_EQ(e.shown(100), U("1 000,00"));
-        EXPECT_EQ(e.shown(101), U("2 000,00"));
-        EXPECT_EQ(e.shown(102), U("5 000,00"));
-        EXPECT_EQ(e.shown(114), U("1 173,70"));
-        EXPECT_EQ(e.shown(117), U("3 000,00"));
-        EXPECT_EQ(e.shown(130), QStringLiteral("2"));
-        EXPECT_EQ(e.shown(131), QStringLiteral("1"));
-        EXPECT_EQ(e.shown(66), U("40 000,00"));
+        e.expectShown({{99, "1 260,00"}, {100, "1 000,00"}, {101, "2 000,00"}, {102, "5 000,00"}, {114, "1 173,70"},
+                       {117, "3 000,00"}, {130, "2"}, {131, "1"}, {66, "40 000,00"}});
         EXPECT_EQ(e.f->amountEdit(126)->Value(), onePercent);
 
         const auto rows = e.errors();
@@ -648,12 +634,10 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
     EXPECT_EQ(currentId(), id);
     EXPECT_EQ(form->FormButton(tfMain, 0)->text(), U("PIT-3&7"));
     pit37([&](Editor& e) {
-        for (const auto& [box, text] : std::vector<std::pair<int, const char*>>{
-                 {39, "60 000,00"}, {40, "1 335,00"}, {43, "5 000"}, {66, "40 000,00"}, {67, "1 668,72"},
-                 {70, "3 000"}, {93, "8 000,00"}, {94, "5 000,00"}, {99, "1 260,00"}, {100, "1 000,00"},
-                 {101, "2 000,00"}, {102, "5 000,00"}, {110, "4 000,00"}, {111, "2 500,00"}, {114, "1 173,70"},
-                 {117, "3 000,00"}, {130, "2"}, {131, "1"}})
-            EXPECT_EQ(e.shown(box), U(text)) << box;
+        e.expectShown({{39, "60 000,00"}, {40, "1 335,00"}, {43, "5 000"}, {66, "40 000,00"}, {67, "1 668,72"},
+                       {70, "3 000"}, {93, "8 000,00"}, {94, "5 000,00"}, {99, "1 260,00"}, {100, "1 000,00"},
+                       {101, "2 000,00"}, {102, "5 000,00"}, {110, "4 000,00"}, {111, "2 500,00"}, {114, "1 173,70"},
+                       {117, "3 000,00"}, {130, "2"}, {131, "1"}});
         EXPECT_EQ(qobject_cast<QLineEdit*>(e.child<QWidget>("FNumerOPP"))->text(), U("0000012345"));
         EXPECT_EQ(static_cast<TPit37Frm*>(e.f)->FUrzad->currentText(), U(kOffice));
         EXPECT_EQ(e.shown(27), QStringLiteral("05-11-1978"));
@@ -676,9 +660,8 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
     pit37([&](Editor& e) {
         EXPECT_EQ(e.f->windowTitle(), U("PIT-37 - JAN KOWALSKI [indywidualnie]"));
         for (int box : {66, 67, 70, 94, 111}) EXPECT_TRUE(e.f->boxControl(box)->isHidden()) << box;
-        EXPECT_EQ(e.shown(39), U("60 000,00"));
-        EXPECT_EQ(e.shown(100), QString());
-        EXPECT_EQ(e.shown(121), QStringLiteral("5 000"));   // the taxpayer's advance alone
+        // Box 121 holds the taxpayer's advance alone.
+        e.expectShown({{39, "60 000,00"}, {100, ""}, {121, "5 000"}});
         alt(Qt::Key_Z);
     });
     const QVector<TPdfPage> alone = previewPdf(QStringLiteral("pit37_indywidualnie.pdf"));
@@ -695,10 +678,8 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
         alt(Qt::Key_Z);
     });
     pit37([&](Editor& e) {
-        for (const auto& [box, text] : std::vector<std::pair<int, const char*>>{
-                 {66, "40 000,00"}, {67, "1 668,72"}, {70, "3 000"}, {94, "5 000,00"}, {100, "1 000,00"},
-                 {111, "2 500,00"}, {121, "8 000"}})
-            EXPECT_EQ(e.shown(box), U(text)) << box;
+        e.expectShown({{66, "40 000,00"}, {67, "1 668,72"}, {70, "3 000"}, {94, "5 000,00"}, {100, "1 000,00"},
+                       {111, "2 500,00"}, {121, "8 000"}});
         e.f->reject();
     });
     const QVector<TPdfPage> together = previewPdf(QStringLiteral("pit37_wspolnie.pdf"));
