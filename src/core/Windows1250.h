@@ -1,0 +1,13 @@
+#pragma once
+// Windows-1250, the code page of the Polish texts in files we share with Windows programs
+// (backup directories, exchange files). Inside the program every text is UTF-8.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Characters the code page lacks become '?'.
+QByteArray ToWindows1250(QStringView text);
+// The five bytes the code page leaves undefined become U+FFFD.
+QString FromWindows1250(QByteArrayView bytes);
