@@ -1,4 +1,5 @@
 #include "About.h"
+#include "exchange/ui/BackupCommands.h"
 #include "FDM.h"
 #include "FMain.h"
 #include "FormCommands.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     TDM dm;          // opens every table of the data folder
     TMainForm main;  // reads the ini file; writes it when destroyed
     InstallFormCommands(main);
+    InstallBackupCommands(main);
     main.show();
     return app.exec();
 }

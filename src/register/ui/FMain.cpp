@@ -551,6 +551,23 @@ void TMainForm::ReloadList()
     model_->reload();
 }
 
+void TMainForm::ReopenTablesAfter(const TCommand& command)
+{
+    TDM* dm = DM();
+    const QString folder = dm->folder();
+    const int id = tablesOpen() && dm->Podatnik->recordCount() > 0 ? dm->Podatnik->asInt(QStringLiteral("PodatId")) : 0;
+    command();
+    if (dm->Podatnik->isOpen()) return;
+    if (folder.isNull()) dm->OpenTables();
+    else dm->OpenTables(folder);
+    ReloadList();
+    if (id > 0 && tablesOpen()) dm->Podatnik->locate(QStringLiteral("PodatId"), id);
+    showCurrentRow();
+    showNotes();
+    RefreshListButtons();
+    RefreshTaxpayerActions();
+}
+
 // ---- Current row ----------------------------------------------------------------------------
 
 void TMainForm::currentRowChanged()

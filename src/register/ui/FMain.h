@@ -69,6 +69,10 @@ public:
 
     // Reads the register anew (after a command changed `Podatnik` behind the list).
     void ReloadList();
+    // Runs a command that may take the tables away (a restore closes them before it replaces
+    // the files): when `Podatnik` is closed afterwards, the tables of the same folder are
+    // opened again and the list goes back to the taxpayer that was current.
+    void ReopenTablesAfter(const TCommand& command);
 
     QTableView* List() const { return list_; }
     TPodatnikList* ListModel() const { return model_; }
