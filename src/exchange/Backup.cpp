@@ -16,7 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
+#include <QUrl>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -126,12 +126,21 @@ Copied copyData(QFile& in, QFile& out, qint64 limit, qint64& done, const std::fu
 // A connection of our own to one table file, apart from the data module's.
 class TSqliteFile {
 public:
-    explicit TSqliteFile(const QString& path) : name_(QStringLiteral("zorvik-backup:") + path)
+    enum Mode {
+        Shared,     // beside the data module's connections, writing
+        Unchanging  // a file nobody writes: read as it is, without locks or files beside it
+    };
+    TSqliteFile(const QString& path, Mode mode) : name_(QStringLiteral("zorvik-backup:") + path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
+        if (mode == Shared) {
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        } else {
+            db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+        }
         // Never makes a file that is not there.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
         ok_ = QFileInfo(path).isFile() && db.open();
         if (ok_) RegisterPolishSql(db);
         else error_ = db.lastError().text();
@@ -175,7 +184,7 @@ private:
 // log, so that the file alone holds every committed row.
 bool foldLog(const QString& path, QString& error)
 {
-    TSqliteFile db(path);
+    TSqliteFile db(path, TSqliteFile::Shared);
     QString busy;
     if (!db.value(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), busy)) {
         error = db.error();
@@ -191,7 +200,7 @@ bool foldLog(const QString& path, QString& error)
 // Whether an unpacked file opens as a sound database holding its table.
 bool isSoundTable(const QString& path, const QString& table, QString& error)
 {
-    TSqliteFile db(path);
+    TSqliteFile db(path, TSqliteFile::Unchanging);
     QString pages, pageSize, check, found;
     if (!db.value(QStringLiteral("PRAGMA page_count"), pages) || !db.value(QStringLiteral("PRAGMA page_size"), pageSize) ||
         !db.value(QStringLiteral("PRAGMA quick_check"), check) ||

@@ -402,6 +402,24 @@ TEST_F(Backup, RoundTripOfAThousandTaxpayers)
     EXPECT_EQ(entriesOf(dest()), (QStringList{"ZV_2008#.001", "ZV_2008.001"}));
 }
 
+TEST_F(Backup, ADataFolderNamedWithSpacesHashesAndPolishLetters)
+{
+    const QString folder = out.path() + QStringLiteral("/Dane #1 % Łódź?");
+    dm->CloseDatabase();
+    ASSERT_TRUE(QDir().rename(data->path(), folder));
+    ASSERT_TRUE(dm->OpenTables(folder));
+    addTaxpayer(QStringLiteral("Zając"), QStringLiteral("Łucja"));
+    const auto before = dump(folder);
+    QDir().mkpath(dest());
+    ASSERT_TRUE(RunBackup(dest(), folder)) << messages->texts().join(u'\n').toStdString();
+    addTaxpayer(QStringLiteral("Później"), QStringLiteral("Dodany"));
+    messages->answerNext(true);
+    ASSERT_TRUE(RunRestore(dest(), folder, [this] { dm->CloseDatabase(); }))
+        << messages->texts().join(u'\n').toStdString();
+    EXPECT_EQ(dump(folder), before);
+    ASSERT_TRUE(QDir().rename(folder, data->path()));
+}
+
 TEST_F(Backup, ANewSetReplacesTheOldOneInTheFolder)
 {
     ASSERT_TRUE(backup());
