@@ -233,6 +233,7 @@ bool stageFile(const QString& work, const QString& staged, const QString& target
                bool withProgress)
 {
     const qint64 size = QFileInfo(work).size();
+    if (withProgress) v.status(QStringLiteral("Kopiowanie pliku: ") + shown(target));
     if (moveFile(work, staged)) {
         if (withProgress) v.progress(size, size);
         return true;
@@ -247,7 +248,6 @@ bool stageFile(const QString& work, const QString& staged, const QString& target
         ShowError(QStringLiteral("Nie można utworzyć pliku: ") + shown(target));
         return false;
     }
-    if (withProgress) v.status(QStringLiteral("Kopiowanie pliku: ") + shown(target));
     qint64 done = 0;
     const Copied c = copyData(in, out, -1, done, [&] {
         if (withProgress) v.progress(done, size);
@@ -371,6 +371,20 @@ bool copyOutToMedia(const QString& dataFolder, const TBackupMedium& medium, TBac
 
 void restoreFailed(const QString& text) { ShowError(text + kUnchanged); }
 
+// Opens a file of a set for reading; one missing or unreadable is told.
+bool openForRestore(QFile& file)
+{
+    if (!QFileInfo::exists(file.fileName())) {
+        restoreFailed(QStringLiteral("Brak pliku: ") + shown(file.fileName()));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        restoreFailed(QStringLiteral("Błąd otwarcia pliku: ") + shown(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
 // Reads a directory file; a damaged one is told with the reason.
 bool readDirectory(QFile& file, QByteArray& bytes, QVector<TBackupRecord>& records)
 {
@@ -389,16 +403,8 @@ bool fetch(const std::function<QString(const QString&)>& pathOf, const std::func
            const QString& dataFolder, TBackupProgress& v)
 {
     if (!insert(1)) return false;
-    const QString dirPath = pathOf(BackupDirectoryName(1));
-    if (!QFileInfo::exists(dirPath)) {
-        restoreFailed(QStringLiteral("Brak pliku: ") + shown(dirPath));
-        return false;
-    }
-    QFile dir(dirPath);
-    if (!dir.open(QIODevice::ReadOnly)) {
-        restoreFailed(QStringLiteral("Błąd otwarcia pliku: ") + shown(dirPath));
-        return false;
-    }
+    QFile dir(pathOf(BackupDirectoryName(1)));
+    if (!openForRestore(dir)) return false;
     QByteArray directory;
     QVector<TBackupRecord> records;
     if (!readDirectory(dir, directory, records)) return false;
@@ -423,15 +429,8 @@ bool fetch(const std::function<QString(const QString&)>& pathOf, const std::func
     for (int volume = 1; done < total; ++volume) {
         if (volume > 1 && !insert(volume)) return false;
         const QString path = pathOf(BackupDataName(volume));
-        if (!QFileInfo::exists(path)) {
-            restoreFailed(QStringLiteral("Brak pliku: ") + shown(path));
-            return false;
-        }
         QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            restoreFailed(QStringLiteral("Błąd otwarcia pliku: ") + shown(path));
-            return false;
-        }
+        if (!openForRestore(in)) return false;
         v.status(QStringLiteral("Kopiowanie pliku: ") + shown(path));
         const Copied c = copyData(in, data, -1, done, [&] { v.progress(qMin(done, total), total); });
         if (c != Copied::Ok) {
@@ -609,12 +608,9 @@ bool UnpackBackup(const QString& dataFolder, const std::function<void()>& closeT
         removeWorkingCopies(dataFolder);
         return false;
     };
-    for (const QString& path : {dirPath, dataPath})
-        if (!QFileInfo::exists(path)) return fail(QStringLiteral("Brak pliku: ") + shown(path));
     QFile dir(dirPath);
     QFile data(dataPath);
-    if (!dir.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Błąd otwarcia pliku: ") + shown(dirPath));
-    if (!data.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Błąd otwarcia pliku: ") + shown(dataPath));
+    if (!openForRestore(dir) || !openForRestore(data)) return fail(QString());
     QByteArray directory;
     QVector<TBackupRecord> records;
     if (!readDirectory(dir, directory, records)) return fail(QString());

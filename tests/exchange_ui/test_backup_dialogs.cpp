@@ -49,6 +49,26 @@ protected:
     }
     QString dataFolder() const { return QDir::toNativeSeparators(data->path()) + QDir::separator(); }
 
+    // "Odtwarzanie danych" from the menu: the dialog gets the set's folder and "&Start", the
+    // warning the answer, then the dialog is closed. Gives the windows that opened.
+    QStringList restoreFromMenu(TMainForm& form, bool answer)
+    {
+        messages->clear();
+        messages->answerNext(answer);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* f = qobject_cast<TWczytajKopieFrm*>(w);
+            ASSERT_NE(f, nullptr);
+            f->Folder->setText(dest);
+            QTest::mouseClick(f->Start, Qt::LeftButton);
+            QTest::mouseClick(f->Close, Qt::LeftButton);
+        });
+        script.start();
+        form.command(QStringLiteral("Odtwarzanie"))->trigger();
+        script.stop();
+        return script.opened;
+    }
+
     QTemporaryDir out;
     QString dest;
 };
@@ -121,20 +141,7 @@ TEST_F(BackupDialogs, RestoreFromTheMainWindowComesBackToTheSameTaxpayer)
     ASSERT_TRUE(form.command(QStringLiteral("Odtwarzanie"))->isEnabled());
     ASSERT_TRUE(form.command(QStringLiteral("KopiaBezp"))->isEnabled());
 
-    messages->clear();
-    messages->answerNext(true);
-    ModalScript script;
-    script.then([&](QWidget* w) {
-        auto* f = qobject_cast<TWczytajKopieFrm*>(w);
-        ASSERT_NE(f, nullptr);
-        f->Folder->setText(dest);
-        QTest::mouseClick(f->Start, Qt::LeftButton);
-        QTest::mouseClick(f->Close, Qt::LeftButton);
-    });
-    script.start();
-    form.command(QStringLiteral("Odtwarzanie"))->trigger();
-    script.stop();
-    EXPECT_EQ(script.opened, QStringList{QStringLiteral("TWczytajKopieFrm")});
+    EXPECT_EQ(restoreFromMenu(form, true), QStringList{QStringLiteral("TWczytajKopieFrm")});
     EXPECT_EQ(messages->texts().last(), QStringLiteral("Odtworzenie danych zakończyło się pomyślnie."));
 
     ASSERT_TRUE(dm->Podatnik->isOpen());
@@ -153,19 +160,7 @@ TEST_F(BackupDialogs, RestoreAnsweredNoKeepsTheTablesOpen)
     TMainForm form;
     InstallBackupCommands(form);
     QSignalSpy reopened(dm->Podatnik, &TTable::dataChanged);
-    messages->clear();
-    messages->answerNext(false);
-    ModalScript script;
-    script.then([&](QWidget* w) {
-        auto* f = qobject_cast<TWczytajKopieFrm*>(w);
-        ASSERT_NE(f, nullptr);
-        f->Folder->setText(dest);
-        QTest::mouseClick(f->Start, Qt::LeftButton);
-        QTest::mouseClick(f->Close, Qt::LeftButton);
-    });
-    script.start();
-    form.command(QStringLiteral("Odtwarzanie"))->trigger();
-    script.stop();
+    EXPECT_EQ(restoreFromMenu(form, false), QStringList{QStringLiteral("TWczytajKopieFrm")});
     EXPECT_EQ(messages->count(), 1);
     EXPECT_EQ(reopened.count(), 0);
     EXPECT_TRUE(dm->Podatnik->isOpen());
