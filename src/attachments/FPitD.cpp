@@ -92,10 +92,16 @@ bool TPitD::ReadTotals(int podatId, int kind, TSumy* out)
     if (t->lookup({QStringLiteral("PodatId")}, {podatId}, QStringLiteral("PodatId")).isNull()) return false;
     TPitD d;
     if (!d.Load(podatId, kind)) return false;
-    out->interest = d.InterestRelief();
-    out->expenses = d.HousingExpenses();
-    out->tax = d.TaxRelief();
+    *out = d.Sumy();
     return true;
+}
+
+TPitD::TSumy TPitD::Sumy() const { return {udzial(34, 37), udzial(44, 47), udzial(53, 56)}; }
+
+Amount TPitD::TUdzial::Taken(bool joint) const
+{
+    if (joint) return whole;
+    return taxpayer.isZero() && spouse.isZero() ? whole : taxpayer;
 }
 
 bool TPitD::AcceptField(int box, Amount& value)

@@ -27,14 +27,21 @@ public:
     // Kind of housing expense (box 39).
     QString P39;
 
-    // What the main declarations take: the taxpayer's share where given, else the whole.
-    Amount InterestRelief() const { return pick(37, 34); }
-    Amount HousingExpenses() const { return pick(47, 44); }
-    Amount TaxRelief() const { return pick(56, 53); }
-    // The three amounts of the taxpayer's PIT/D loaded for that main form; false when no row.
-    struct TSumy {
-        Amount interest, expenses, tax;
+    // One amount a main declaration takes: the whole and the spouses' split of it.
+    struct TUdzial {
+        Amount whole, taxpayer, spouse;
+        // A joint return takes the couple's whole amount. A return filed apart takes the
+        // taxpayer's share once the amount is split (either share given, even 0 % / 100 %),
+        // the whole only when it is not split.
+        Amount Taken(bool joint) const;
     };
+    // What the main declarations take: interest relief (34 split 37/38), housing expenses
+    // (44 split 47/48), relief from tax (53 split 56/57).
+    struct TSumy {
+        TUdzial interest, expenses, tax;
+    };
+    TSumy Sumy() const;
+    // The amounts of the taxpayer's PIT/D loaded for that main form; false when no row.
     static bool ReadTotals(int podatId, int kind, TSumy* out);
 
 protected:
@@ -42,7 +49,10 @@ protected:
     bool DrukCustom(int box) const override;
 
 private:
-    Amount pick(int share, int whole) const { return GetPole(share).isZero() ? GetPole(whole) : GetPole(share); }
+    TUdzial udzial(int whole, int taxpayer) const
+    {
+        return {GetPole(whole), GetPole(taxpayer), GetPole(taxpayer + 1)};
+    }
     void splitNote(int a, int total, const QString& secondLine);
     void verifySplit(int a, int total) const;
     bool partB2HasData() const;

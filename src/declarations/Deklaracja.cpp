@@ -35,6 +35,8 @@ void TDeklaracja::Clear()
     cel_[0] = true;
     cel_[1] = false;
     Urzad.clear();
+    pitDRead_ = false;
+    pitDSumy_ = {};
     NazwaOPP.clear();
     NumerOPP.clear();
     Pelnomocnik.clear();
@@ -217,4 +219,22 @@ void TDeklaracja::limitPairToTax(int boxP, int boxM, Amount left)
         set(boxP, left);
         set(boxM, Amount());
     }
+}
+
+void TDeklaracja::loadPitD(bool hasPitD, int kind)
+{
+    pitDRead_ = hasPitD && TPitD::ReadTotals(PodatId, kind, &pitDSumy_);
+    if (!pitDRead_) pitDSumy_ = {};
+}
+
+TDeklaracja::TPitDKwoty TDeklaracja::pitDKwoty() const
+{
+    const bool joint = IsJoint();
+    return {pitDSumy_.interest.Taken(joint), pitDSumy_.expenses.Taken(joint), pitDSumy_.tax.Taken(joint)};
+}
+
+Amount TDeklaracja::CreditAbroad(Amount paid, Amount tax, Amount foreignIncome, Amount income)
+{
+    const Amount limit = income.isPositive() ? RoundAmount(2, tax * foreignIncome / income) : Amount();
+    return Min(paid, limit);
 }

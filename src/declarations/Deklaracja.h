@@ -17,6 +17,7 @@
 // Save: identification changes to the register (one post per changed field), office,
 // then the form's row (purpose, typed boxes, blank = null, SaveRow), one post.
 
+#include "FPitD.h"
 #include "Formularz.h"
 
 #include <QStringList>
@@ -113,6 +114,18 @@ protected:
     // taxpayer's first, the spouse's takes the rest (joint filing), otherwise the taxpayer's
     // is cut and the spouse's is 0.
     void limitPairToTax(int boxP, int boxM, Amount left);
+    // The taxpayer's PIT/D, read for the return's kind when the return has one.
+    void loadPitD(bool hasPitD, int kind);
+    bool pitDRead() const { return pitDRead_; }
+    // The housing amounts from PIT/D as the return takes them under its filing method (all 0
+    // without PIT/D).
+    struct TPitDKwoty {
+        Amount interest, expenses, tax;
+    };
+    TPitDKwoty pitDKwoty() const;
+    // Tax paid abroad within the part of the tax that falls on the foreign income
+    // (tax × foreign income / income, in grosze); with no income no tax falls on it.
+    static Amount CreditAbroad(Amount paid, Amount tax, Amount foreignIncome, Amount income);
     // A stored multi-line text as lines (any line break), and back.
     static QStringList TextLines(const QString& text);
     static QString JoinLines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
@@ -120,4 +133,8 @@ protected:
     const TDeklaracjaDef& def_;
     int sposob_ = 0;
     bool cel_[2] = {true, false};
+
+private:
+    bool pitDRead_ = false;
+    TPitD::TSumy pitDSumy_;
 };

@@ -1,7 +1,6 @@
 #include "FPit36.h"
 
 #include "FDM.h"
-#include "FPitD.h"
 #include "FPitM.h"
 #include "FPitO.h"
 #include "FPitZ.h"
@@ -53,8 +52,8 @@ constexpr TBoxDef kBoxes[] = {
     Typed(135, "P135"), Typed(136, "P136", D::Filled, S), Typed(137, "P137"), Typed(138, "P138", D::Filled, S),
     Typed(139, "P139", D::Filled, K), Typed(140, "P140", D::Filled, S | K), Typed(141, "P141"),
     Typed(142, "P142", D::Filled, S), Derived(143, D::Always), Derived(144, D::Always, {}, S),
-    FromAttachment(145, D::Positive, K), FromAttachment(146, D::Positive, S | K), Typed(147, "P147", D::Positive),
-    Typed(148, "P148"), Typed(149, "P149", D::Filled, S), Typed(150, "P150", D::Positive), Derived(151, D::Custom),
+    FromAttachment(145, D::Positive, K), FromAttachment(146, D::Positive, S | K), Typed(147, "P147", D::Positive, K),
+    Typed(148, "P148"), Typed(149, "P149", D::Filled, S), Typed(150, "P150", D::Positive, K), Derived(151, D::Custom),
     Derived(152, D::Custom), Typed(153, "P153"), Typed(154, "P154", D::Filled, S),
     // F. lost deductions, losses after reductions
     FromAttachment(155, D::NonZero), FromAttachment(156, D::NonZero, S), Derived(157, D::NonZero),
@@ -66,7 +65,7 @@ constexpr TBoxDef kBoxes[] = {
     Derived(170, D::Always, W), Derived(171, D::Always), Typed(172, "P172"), Derived(173, D::NonZero),
     Derived(174, D::NonZero, {}, S), Derived(175, D::Always), Typed(176, "P176", D::Filled, K),
     Typed(177, "P177", D::Filled, S | K), Typed(178, "P178"), Typed(179, "P179", D::Filled, S),
-    FromAttachment(180, D::Positive, K), FromAttachment(181, D::Positive, S | K), Typed(182, "P182", D::Positive),
+    FromAttachment(180, D::Positive, K), FromAttachment(181, D::Positive, S | K), Typed(182, "P182", D::Positive, K),
     Derived(183, D::Custom), Derived(184, D::Custom), Derived(185, D::Always), Typed(186, "P186"),
     Typed(187, "P187", D::Filled, S), Derived(188, D::Always, W), Derived(189, D::Always), Derived(190, D::Always),
     Derived(191, D::Always), Typed(192, "P192"),
@@ -385,9 +384,9 @@ void TPit36::loadBusinessRow(int side)
     const Amount fi = fIncome_[side][k], fc = fCosts_[side][k];
     for (int i = 0; i < 5; ++i) set(b[i], Amount());
     if (pitZ_[side]) {
-        // The taxpayer without part C falls back on part B.
+        // Without part C either spouse falls back on part B.
         TPitZ::TWiersz z;
-        if (TPitZ::ReadWiersz(PodatId, side, side == stPodatnik, &z)) {
+        if (TPitZ::ReadWiersz(PodatId, side, true, &z)) {
             set(b[0], z.Przychod);
             set(b[1], z.Koszty);
             set(b[2], z.Dochod);
@@ -447,16 +446,8 @@ void TPit36::LoadAttachments()
     }
     // PIT/O (attachment 1): deductions from income and from tax; the spouse's only when joint.
     loadPitOSources(pitO_ > 0, {145, 146, 180, 181});
-    // PIT/D loaded for PIT-36.
-    set(147, Amount());
-    set(150, Amount());
-    set(182, Amount());
-    TPitD::TSumy d;
-    if (pitD_ && TPitD::ReadTotals(PodatId, 36, &d)) {
-        set(147, d.interest);
-        set(150, d.expenses);
-        set(182, d.tax);
-    }
+    // PIT/D loaded for PIT-36; Calculate takes its amounts for the filing method.
+    loadPitD(pitD_, 36);
 }
 
 void TPit36::LoadRow(const TTable* t)
@@ -551,6 +542,18 @@ void TPit36::Calculate()
     const bool halved = method != 0;   // joint filing and single parents
     clearBoxNotes();
 
+    // Housing boxes: PIT/D's amounts, or what was typed where they may be typed (the filing
+    // method may change while the return is open).
+    const TPitDKwoty pitD = pitDKwoty();
+    for (const auto& [box, fromPitD] : {std::pair{147, pitD.interest}, {150, pitD.expenses}, {182, pitD.tax}}) {
+        if (pitD_) {
+            set(box, fromPitD);
+            if (pitDRead()) SetEmpty(box, fromPitD.isZero());   // PIT/D's amount shows, not a blank
+        } else {
+            set(box, MayTypePitDBoxes() ? src(box) : Amount());
+        }
+    }
+
     // Typed parts plus the foreign parts (the spouse's count only under joint filing).
     for (const TForeignRow& r : kForeignRows) {
         set(r.revenue, src(r.revenue) + fIncome_[r.side][r.row]);
@@ -623,19 +626,23 @@ void TPit36::Calculate()
     lostDeductions(stPodatnik);
     if (IsJoint()) lostDeductions(stMalzonek);
 
-    // Income to be taxed, base and tax by the scale.
-    set(167, Floor0(p(143) + p(144) - p(145) - p(146) - p(147) - p(148) - p(149) - p(151) - p(153) - p(154) +
-                    p(157) + p(158)));
+    // Income to be taxed, base and tax by the scale. Deductions beyond the income take the
+    // income to 0, never the lost deductions that are added back.
+    set(167, Floor0(p(143) + p(144) - p(145) - p(146) - p(147) - p(148) - p(149) - p(151) - p(153) - p(154)) +
+                 p(157) + p(158));
     set(170, RoundAmount(0, halved ? p(167).dividedBy(kDzielnikWspolny) : p(167)));
     Amount tax = ScaleTax(p(170));
     if (halved) tax = tax * kDzielnikWspolny;
-    // Foreign income exempt with progression sets the rate for the base.
-    if (p(168).isPositive() || p(169).isPositive()) {
-        const Amount e = halved ? RoundAmount(2, (p(167) + p(168) + p(169)).dividedBy(kDzielnikWspolny))
-                                : p(167) + p(168);
-        const Amount t = RoundAmount(2, ScaleTax(e));
-        const Amount rate = RoundAmount(2, (t * 100) / e);
-        tax = (p(170) * rate * (halved ? kDzielnikWspolny : 1)).dividedBy(100);
+    // Foreign income exempt with progression sets the rate for the base; a foreign loss
+    // neither starts the rate nor lowers it.
+    const Amount f168 = Floor0(p(168)), f169 = Floor0(p(169));
+    if (f168.isPositive() || f169.isPositive()) {
+        const Amount e = halved ? RoundAmount(2, (p(167) + f168 + f169).dividedBy(kDzielnikWspolny)) : p(167) + f168;
+        if (e.isPositive()) {
+            const Amount t = RoundAmount(2, ScaleTax(e));
+            const Amount rate = RoundAmount(2, (t * 100) / e);
+            tax = (p(170) * rate * (halved ? kDzielnikWspolny : 1)).dividedBy(100);
+        }
     }
     set(171, RoundAmount(2, tax));
 
@@ -645,11 +652,7 @@ void TPit36::Calculate()
         const int box = s == stPodatnik ? 173 : 174;
         set(box, Amount());
         if (pitZG_[s] <= 0 || (s == stMalzonek && !IsJoint())) continue;
-        set(box, paidAbroad_[s]);
-        if (!income.isZero()) {
-            const Amount limit = RoundAmount(2, (p(171) * foreignIncomeTotal(s)) / income);
-            if (limit < p(box)) set(box, limit);
-        }
+        set(box, CreditAbroad(paidAbroad_[s], p(171), foreignIncomeTotal(s), income));
     }
     set(175, Floor0(p(171) + p(172) - p(173) - p(174)));
 

@@ -31,8 +31,9 @@ public:
     bool HasPitZ(int side) const { return pitZ_[side]; }
     bool HasPitZG(int side) const { return pitZG_[side] > 0; }
     bool HasPitM(int side) const { return pitM_[side]; }
-    // Boxes 147, 150 and 182 are typed only without PIT/D and when filing individually.
-    bool MayTypePitDBoxes() const { return !pitD_ && GetSposob() == 0; }
+    // Boxes 147, 150 and 182 are typed, loaded, saved and counted only without PIT/D and
+    // when the filing is not joint (a joint return takes the couple's PIT/D).
+    bool MayTypePitDBoxes() const { return !pitD_ && !IsJoint(); }
     // Whether a typed income box also carries PIT/ZG income (the box shows typed + foreign).
     bool CarriesForeignIncome(int box) const;
     // The foreign part inside such a box.

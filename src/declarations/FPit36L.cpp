@@ -258,13 +258,8 @@ void TPit36L::Calculate()
     // Tax paid abroad, within the part of the tax that falls on the foreign income.
     set(48, Amount());
     if (HasPitZG()) {
-        set(48, foreignTax_);
         const Amount j = p(26) + p(31);
-        if (!j.isZero()) {
-            const Amount limit =
-                RoundAmount(2, RoundAmount(2, j * kStawka) * PositivePart(foreignIncome_, foreignCosts_) / j);
-            if (limit < p(48)) set(48, limit);
-        }
+        set(48, CreditAbroad(foreignTax_, RoundAmount(2, j * kStawka), PositivePart(foreignIncome_, foreignCosts_), j));
     }
     set(49, Floor0(p(46) + p(47) - p(48)));
 

@@ -1,7 +1,6 @@
 #include "FPit37.h"
 
 #include "FDM.h"
-#include "FPitD.h"
 #include "FPitO.h"
 #include "StalePit37.h"
 
@@ -151,18 +150,15 @@ void TPit37::LoadCounts(const TTable* t)
 void TPit37::LoadAttachments()
 {
     loadPitOSources(HasPitO(), {99, 100, 114, 115});
-    setSource(101, Amount());
-    set(102, Amount());
-    set(117, Amount());
-    TPitD::TSumy d;
-    if (HasPitD() && TPitD::ReadTotals(PodatId, 37, &d)) {
-        setSource(101, d.interest);
-        set(102, d.expenses);
-        set(117, d.tax);
-        // The boxes hold PIT/D's amounts, not a blank the user left: they show.
+    loadPitD(HasPitD(), 37);
+    const TPitDKwoty d = pitDKwoty();
+    setSource(101, d.interest);
+    set(102, d.expenses);
+    set(117, d.tax);
+    // The boxes hold PIT/D's amounts, not a blank the user left: they show.
+    if (pitDRead())
         for (const auto& [box, a] : {std::pair{101, d.interest}, {102, d.expenses}, {117, d.tax}})
             if (!a.isZero()) SetEmpty(box, false);
-    }
 }
 
 void TPit37::LoadRow(const TTable* t)

@@ -149,12 +149,8 @@ void TPit38::Calculate()
     // Tax paid abroad, within the part of the tax that falls on the foreign income.
     set(33, Amount());
     if (HasPitZG()) {
-        set(33, foreignTax_);
-        if (!p(27).isZero()) {
-            const Amount tax = RoundAmount(2, (p(27) * p(31)).dividedBy(100));
-            const Amount limit = RoundAmount(2, tax * PositivePart(foreignIncome_, foreignCosts_) / p(27));
-            if (limit < p(33)) set(33, limit);
-        }
+        const Amount tax = RoundAmount(2, (p(27) * p(31)).dividedBy(100));
+        set(33, CreditAbroad(foreignTax_, tax, PositivePart(foreignIncome_, foreignCosts_), p(27)));
     }
     set(35, Floor0(RoundAmount(0, p(32) - p(33) - p(34))));
     set(36, Floor0(RoundAmount(0, p(33) + p(34) - p(32))));

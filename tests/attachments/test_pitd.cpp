@@ -167,12 +167,36 @@ TEST_F(PitDTest, AmountsTheMainDeclarationTakes)
         }
         TPitD::TSumy s;
         ASSERT_TRUE(TPitD::ReadTotals(id, 37, &s));
-        EXPECT_EQ(s.expenses, c.expected);
-        EXPECT_EQ(s.interest, "100.00"_zl);
-        EXPECT_EQ(s.tax, "20.00"_zl);
+        EXPECT_EQ(s.expenses.Taken(false), c.expected);
+        EXPECT_EQ(s.expenses.Taken(true), "800"_zl);
+        EXPECT_EQ(s.interest.Taken(false), "100.00"_zl);
+        EXPECT_EQ(s.tax.Taken(false), "20.00"_zl);
+        EXPECT_EQ(s.tax.whole, "50.00"_zl);
     }
     TPitD::TSumy s;
     EXPECT_FALSE(TPitD::ReadTotals(addPerson(), 37, &s));
+}
+
+// A joint return deducts the couple's whole amount; a return filed apart the taxpayer's share
+// as soon as the amount is split, even when the taxpayer's share is 0.
+TEST(PitDShares, WhatAReturnTakes)
+{
+    struct Case {
+        const char* name;
+        TPitD::TUdzial u;
+        Amount joint, apart;
+    };
+    const Case cases[] = {
+        {"split 2/3 : 1/3", {"3000"_zl, "2000"_zl, "1000"_zl}, "3000"_zl, "2000"_zl},
+        {"split 0 % : 100 %", {"3000"_zl, Amount(), "3000"_zl}, "3000"_zl, Amount()},
+        {"split 100 % : 0 %", {"3000"_zl, "3000"_zl, Amount()}, "3000"_zl, "3000"_zl},
+        {"not split", {"3000"_zl, Amount(), Amount()}, "3000"_zl, "3000"_zl},
+        {"nothing", {}, Amount(), Amount()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.u.Taken(true), c.joint) << c.name;
+        EXPECT_EQ(c.u.Taken(false), c.apart) << c.name;
+    }
 }
 
 TEST_F(PitDTest, WhatIsPrinted)

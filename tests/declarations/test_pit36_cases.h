@@ -11,6 +11,7 @@
 //   pb:R:NrZal:Column=amount       a stored PIT/B column
 //   ut:R=business/agricultural     lost deductions
 //   po:Column=amount               a stored column of PIT/O attachment 1
+//   pd:Column=amount               a stored PIT/D column
 // typed items "box=amount" are typed as the editor does (the box stops being blank);
 // expected items "box=amount" are the boxes to compare after Save and a fresh Load.
 
@@ -102,6 +103,8 @@ inline void applySetup(TDM* dm, int podatId, const QStringList& setup)
             rows[QStringLiteral("Utrata")][{k[1], 0}][QStringLiteral("Rol")] = QVariant::fromValue(amountOf(gr[1]));
         } else if (kind == QLatin1String("po")) {
             rows[QStringLiteral("PitO")][{QString(), 1}][k[1]] = QVariant::fromValue(amountOf(kv[1]));
+        } else if (kind == QLatin1String("pd")) {
+            rows[QStringLiteral("PitD")][{QString(), 0}][k[1]] = QVariant::fromValue(amountOf(kv[1]));
         } else if (kind == QLatin1String("zg") || kind == QLatin1String("pb")) {
             const QString table = kind == QLatin1String("zg") ? QStringLiteral("PitZG") : QStringLiteral("PitB");
             rows[table][{k[1], k[2].toInt()}][k[3]] = QVariant::fromValue(amountOf(kv[1]));
@@ -120,6 +123,7 @@ inline void applySetup(TDM* dm, int podatId, const QStringList& setup)
                         : t.key() == QLatin1String("PitB")  ? dm->PitB
                         : t.key() == QLatin1String("PitZ")  ? dm->PitZ
                         : t.key() == QLatin1String("PitO")  ? dm->PitO
+                        : t.key() == QLatin1String("PitD")  ? dm->PitD
                                                             : dm->PitM;
         table->ensureOpen();
         for (auto r = t->cbegin(); r != t->cend(); ++r) {

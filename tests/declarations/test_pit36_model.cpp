@@ -33,22 +33,213 @@ TEST_F(Pit36Test, RateMethodForForeignIncome)
     EXPECT_FALSE(m.GetDruk(169));
 }
 
-TEST_F(Pit36Test, PitZFallsBackOnPartBForTheTaxpayerOnly)
+// Without part C either spouse's business row falls back on part B; with part C it is taken.
+TEST_F(Pit36Test, PitZFallsBackOnPartBForEitherSpouse)
 {
-    const QStringList setup{QStringLiteral("reg:PitZPod=1"), QStringLiteral("reg:PitZMal=1"),
-                            QStringLiteral("pz:P:P19=50000"), QStringLiteral("pz:P:P20=20000"),
-                            QStringLiteral("pz:P:P21=25000"), QStringLiteral("pz:P:P23=5000"),
-                            QStringLiteral("pz:M:P19=40000"), QStringLiteral("pz:M:P20=10000"),
-                            QStringLiteral("pz:M:P21=30000"), QStringLiteral("pz:M:P23=2000")};
-    const int id = addWith(setup, 1);
+    struct Case {
+        const char* name;
+        QStringList spouse;
+        Amount row[5];   // 96, 97, 98, 99, 101
+    };
+    const Case cases[] = {
+        {"spouse without part C",
+         {QStringLiteral("pz:M:P19=40000"), QStringLiteral("pz:M:P20=10000"), QStringLiteral("pz:M:P21=30000"),
+          QStringLiteral("pz:M:P23=2000")},
+         {"40000.00"_zl, "10000.00"_zl, "30000.00"_zl, Amount(), "2000.00"_zl}},
+        {"spouse with part C",
+         {QStringLiteral("pz:M:P33=60000"), QStringLiteral("pz:M:P34=20000"), QStringLiteral("pz:M:P35=40000"),
+          QStringLiteral("pz:M:P19=1"), QStringLiteral("pz:M:P23=500")},
+         {"60000.00"_zl, "20000.00"_zl, "40000.00"_zl, Amount(), Amount()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList setup{QStringLiteral("reg:PitZPod=1"), QStringLiteral("reg:PitZMal=1"),
+                          QStringLiteral("pz:P:P19=50000"), QStringLiteral("pz:P:P20=20000"),
+                          QStringLiteral("pz:P:P21=25000"), QStringLiteral("pz:P:P23=5000")};
+        setup += c.spouse;
+        const int id = addWith(setup, 1);
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        const int taxpayer[] = {53, 54, 55, 56, 58};
+        const Amount expected[] = {"50000.00"_zl, "20000.00"_zl, "25000.00"_zl, Amount(), "5000.00"_zl};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(m.GetPole(taxpayer[i]), expected[i]) << taxpayer[i];
+        const int spouse[] = {96, 97, 98, 99, 101};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(m.GetPole(spouse[i]), c.row[i]) << spouse[i];
+        EXPECT_TRUE(m.GetDruk(58));
+        EXPECT_EQ(m.GetDruk(101), !c.row[4].isZero());
+        EXPECT_EQ(m.GetPole(86), "25000.00"_zl);
+        EXPECT_EQ(m.GetPole(129), c.row[2]);
+    }
+}
+
+// A foreign loss (negative 168 or 169) counts as 0 in the rate: it neither lowers the rate
+// nor starts the rate method on its own.
+TEST_F(Pit36Test, ForeignLossDoesNotLowerTheRate)
+{
+    struct Case {
+        const char* name;
+        QStringList spouse;
+        Amount p169, p171;
+    };
+    const Case cases[] = {
+        {"spouse's 1 zł starts the rate", {QStringLiteral("zg:M:1:P12=1")}, "1.00"_zl, "19040.00"_zl},
+        {"no spouse income: the scale", {}, Amount(), "19038.50"_zl},
+        {"spouse's 20 000", {QStringLiteral("zg:M:1:P12=20000")}, "20000.00"_zl, "20870.00"_zl},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList setup{QStringLiteral("reg:PitZGPod=1"), QStringLiteral("zag:P:1:9=0/99999")};
+        if (!c.spouse.isEmpty()) setup << QStringLiteral("reg:PitZGMal=1") << c.spouse;
+        const int id = addWith(setup, 1);
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        typeAll(m, {{45, "60000.00"_zl}, {88, "40000.00"_zl}});
+        EXPECT_EQ(m.GetPole(167), "100000.00"_zl);
+        EXPECT_EQ(m.GetPole(168), "-99999.00"_zl);
+        EXPECT_EQ(m.GetPole(169), c.p169);
+        EXPECT_EQ(m.GetPole(170), "50000.00"_zl);
+        EXPECT_EQ(m.GetPole(171), c.p171);
+    }
+}
+
+// Tax paid abroad with no income to put it against: no part of the tax falls on foreign
+// income, so nothing is credited.
+TEST_F(Pit36Test, TaxPaidAbroadWithoutIncomeCreditsNothing)
+{
+    struct Case {
+        const char* name;
+        Amount typed45, foreign, p171, p173;
+    };
+    const Case cases[] = {
+        {"no income", Amount(), Amount(), "363.15"_zl, Amount()},
+        {"foreign income, limited", Amount(), "2000.00"_zl, "743.15"_zl, "300.00"_zl},
+        {"domestic income only", "10000.00"_zl, Amount(), "2263.15"_zl, Amount()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList setup{QStringLiteral("reg:PitZGPod=1"), QStringLiteral("zg:P:1:P11=300"),
+                          QStringLiteral("ut:P=5000/0")};
+        if (!c.foreign.isZero()) setup << QStringLiteral("zag:P:1:10=%1/0").arg(c.foreign.wholeZloty());
+        const int id = addWith(setup);
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        if (!c.typed45.isZero()) type(m, 45, c.typed45);
+        EXPECT_EQ(m.GetPole(171), c.p171);
+        EXPECT_EQ(m.GetPole(173), c.p173);
+        EXPECT_EQ(m.GetPole(175), c.p171 - c.p173);
+    }
+}
+
+// Deductions beyond the income floor the income at 0; the lost deductions are added after.
+TEST_F(Pit36Test, LostDeductionsAddedBackAfterDeductionsBeyondTheIncome)
+{
+    struct Case {
+        Amount income, relief, lost, p167;
+    };
+    const Case cases[] = {
+        {Amount(), "10000.00"_zl, "5000.00"_zl, "5000.00"_zl},
+        {"20000.00"_zl, "5000.00"_zl, "5000.00"_zl, "20000.00"_zl},
+        {"10000.00"_zl, "12000.00"_zl, Amount(), Amount()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.income.toString().toStdString() + " " + c.relief.toString().toStdString());
+        const int id = addWith({});
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        if (!c.income.isZero()) type(m, 45, c.income);
+        type(m, 147, c.relief);
+        m.SetUtrataGosp(155, c.lost);
+        EXPECT_EQ(m.GetPole(157), c.lost);
+        EXPECT_EQ(m.GetPole(167), c.p167);
+    }
+}
+
+// A joint return takes the couple's whole PIT/D amount; a return filed apart the taxpayer's
+// share once the amount is split. Changing the filing method in the open return follows.
+TEST_F(Pit36Test, PitDAmountsByFilingMethod)
+{
+    struct Case {
+        const char* name;
+        QStringList pitD;
+        Amount apart, joint;
+    };
+    const Case cases[] = {
+        {"split 2 000 / 1 000",
+         {QStringLiteral("pd:P32=3000"), QStringLiteral("pd:P37=2000"), QStringLiteral("pd:P38=1000")},
+         "2000.00"_zl, "3000.00"_zl},
+        {"split 0 / 3 000", {QStringLiteral("pd:P32=3000"), QStringLiteral("pd:P38=3000")}, Amount(), "3000.00"_zl},
+        {"not split", {QStringLiteral("pd:P32=3000")}, "3000.00"_zl, "3000.00"_zl},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = addWith(QStringList{QStringLiteral("reg:PitDPod=1")} + c.pitD);
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        type(m, 45, "40000.00"_zl);
+        EXPECT_EQ(m.GetPole(147), c.apart);
+        EXPECT_EQ(m.GetPole(167), "40000.00"_zl - c.apart);
+        m.SetSposob(1);
+        EXPECT_EQ(m.GetPole(147), c.joint);
+        m.SetSposob(3);
+        EXPECT_EQ(m.GetPole(147), c.apart);
+    }
+}
+
+// Boxes 147, 150 and 182 without PIT/D: typed, counted, loaded and saved under one rule,
+// filing not joint. Under joint filing a stored value is neither shown, counted nor touched.
+TEST_F(Pit36Test, TypedHousingBoxesOneRuleForEntryAndStore)
+{
+    struct Case {
+        int method;
+        bool typed;
+    };
+    for (const Case c : {Case{0, true}, Case{3, true}, Case{1, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.method);
+        const int id = addWith({}, c.method);
+        dm->Pit36->ensureOpen();
+        dm->Pit36->append();
+        dm->Pit36->setValue(QStringLiteral("PodatId"), id);
+        dm->Pit36->setAmount(QStringLiteral("P150"), "500.00"_zl);
+        dm->Pit36->post();
+        {
+            TPit36 m;
+            ASSERT_TRUE(m.Load(id));
+            EXPECT_EQ(m.GetPole(150), c.typed ? "500.00"_zl : Amount());
+            type(m, 45, "40000.00"_zl);
+            type(m, 150, "700.00"_zl);
+            type(m, 182, "100.00"_zl);
+            EXPECT_EQ(m.GetPole(150), c.typed ? "700.00"_zl : Amount());
+            EXPECT_EQ(m.GetPole(151), m.GetPole(150));
+            EXPECT_EQ(m.GetDruk(182), c.typed);
+            EXPECT_EQ(m.GetPole(183), c.typed ? "100.00"_zl : Amount());
+            ASSERT_TRUE(m.Save());
+        }
+        ASSERT_TRUE(dm->Pit36->locate(QStringLiteral("PodatId"), id));
+        EXPECT_EQ(dm->Pit36->asAmount(QStringLiteral("P150")), c.typed ? "700.00"_zl : "500.00"_zl);
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        EXPECT_EQ(m.GetPole(150), c.typed ? "700.00"_zl : Amount());
+    }
+}
+
+// What was typed under individual filing stops counting when the return is switched to joint
+// filing and counts again when switched back.
+TEST_F(Pit36Test, TypedHousingBoxesFollowTheFilingMethod)
+{
+    const int id = addWith({});
     TPit36 m;
     ASSERT_TRUE(m.Load(id));
-    const int taxpayer[] = {53, 54, 55, 56, 58};
-    const Amount expected[] = {"50000.00"_zl, "20000.00"_zl, "25000.00"_zl, Amount(), "5000.00"_zl};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.GetPole(taxpayer[i]), expected[i]) << taxpayer[i];
-    for (int b : {96, 97, 98, 99, 101}) EXPECT_EQ(m.GetPole(b), Amount()) << b;
-    EXPECT_TRUE(m.GetDruk(58));
-    EXPECT_EQ(m.GetPole(86), "25000.00"_zl);
+    type(m, 45, "10000.00"_zl);
+    type(m, 147, "700.00"_zl);
+    EXPECT_EQ(m.GetPole(167), "9300.00"_zl);
+    m.SetSposob(2);
+    EXPECT_EQ(m.GetPole(147), Amount());
+    EXPECT_FALSE(m.GetDruk(147));
+    EXPECT_EQ(m.GetPole(167), "10000.00"_zl);
+    type(m, 147, "900.00"_zl);   // refused under joint filing
+    m.SetSposob(0);
+    EXPECT_EQ(m.GetPole(147), "700.00"_zl);
+    EXPECT_EQ(m.GetPole(167), "9300.00"_zl);
 }
 
 TEST_F(Pit36Test, InterestReliefBeyondIncomeLeavesHousingExpensesForLater)

@@ -48,6 +48,37 @@ TEST_F(Pit38Test, ForeignPartMakesOtherRevenueFilledAndKeepsTypedPartApart)
     EXPECT_EQ(m.GetPole(24), "100.00"_zl);
 }
 
+// Tax paid abroad counts only within the tax that falls on the foreign income; with no
+// income it is not credited, and never becomes an overpayment.
+TEST_F(Pit38Test, TaxPaidAbroadWithoutIncomeCreditsNothing)
+{
+    struct Case {
+        const char* name;
+        QString foreign;
+        Amount revenue, p33, p35, p45;
+    };
+    const Case cases[] = {
+        {"no income", QString(), "1000.00"_zl, Amount(), Amount(), Amount()},
+        {"foreign income, limited", QStringLiteral("zag:P:1:32=2000/1000"), "6000.00"_zl, "190.00"_zl, "950"_zl,
+         Amount()},
+        {"domestic income only", QString(), "6000.00"_zl, Amount(), "950"_zl, Amount()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"), {{QStringLiteral("PitZGPod"), 1}});
+        QStringList setup{QStringLiteral("zg:P:1:P33=400")};
+        if (!c.foreign.isEmpty()) setup << c.foreign;
+        returncases::applySetup(dm.get(), id, setup);
+        TPit38 m;
+        ASSERT_TRUE(m.Load(id));
+        typeAll(m, {{21, c.revenue}, {22, "1000.00"_zl}, {31, "19.00"_zl}});
+        EXPECT_EQ(m.GetPole(33), c.p33);
+        EXPECT_EQ(m.GetPole(35), c.p35);
+        EXPECT_EQ(m.GetPole(36), Amount());
+        EXPECT_EQ(m.GetPole(45), c.p45);
+    }
+}
+
 TEST_F(Pit38Test, PrintedBoxes)
 {
     const int id = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"));
