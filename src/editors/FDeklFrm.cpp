@@ -449,6 +449,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
         connect(c, &QCheckBox::clicked, this, [this, n](bool on) {
             checkClicked(n, on);
             refreshSquares();
+            refreshAmounts();   // a square may change what the model computes or shows
         });
         w = c;
         break;
@@ -465,10 +466,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
         s->setRange(0, 99);
         s->setAlignment(Qt::AlignRight);
         connect(s, &QSpinBox::editingFinished, this, [this, s] {
-            if (const TPoz* q = pozOf(s)) {
-                spinExit(*q, s->value());
-                s->setValue(spinValue(*q));
-            }
+            if (const TPoz* q = pozOf(s)) spinLeft(s, *q);
         });
         w = s;
         break;
@@ -768,11 +766,20 @@ void TDeklFrm::controlExit(QWidget* w)
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         otherTextExit(p, m->toPlainText());
     } else if (auto* sp = qobject_cast<QSpinBox*>(w)) {
-        spinExit(p, sp->value());
-        sp->setValue(spinValue(p));
+        spinLeft(sp, p);
         return;
     }
     refreshTexts();
+    // Counts, texts and choices may feed the model's computation (a limit by the number of
+    // children, a part shown once its kind is described): the amounts and notes follow at once.
+    refreshAmounts();
+}
+
+void TDeklFrm::spinLeft(QSpinBox* s, const TPoz& p)
+{
+    spinExit(p, s->value());
+    s->setValue(spinValue(p));
+    refreshAmounts();
 }
 
 void TDeklFrm::runExit(QWidget* control)

@@ -36,6 +36,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QSpinBox;
 class QTabWidget;
 class QTableView;
 class QTextBrowser;
@@ -242,6 +243,8 @@ private:
     QWidget* makeControl(const TPoz& p, QWidget* parent);
     void amountExit(int box);
     void controlExit(QWidget* w);
+    // A count left: the model takes it, the box shows what the model kept, amounts follow.
+    void spinLeft(QSpinBox* s, const TPoz& p);
     void copyEmptyStates();
     void complete(QLineEdit* edit, const TPoz& p);
     bool isSpouseItem(const TPoz& p) const;

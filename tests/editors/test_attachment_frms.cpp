@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 namespace {
@@ -233,6 +235,54 @@ TEST_F(PitDFrmTest, SplitsButtonsAndSpouseAddressFollowTheModel)
     EXPECT_EQ(w.amountEdit(52)->text(), U("11 340,00"));
     EXPECT_EQ(w.amountEdit(36)->text(), U("300,00"));
     EXPECT_EQ(qobject_cast<QLineEdit*>(w.boxControl(29))->text(), U("Radom"));
+}
+
+// Leaving a count or a text the model computes with refreshes the amounts and their notes at
+// once, not only when some amount box is left next.
+TEST_F(PitOFrmTest, ChildrenCountShowsTheLimitNoteAtOnce)
+{
+    open(addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}, {"PitO", 1}}), 1);
+    typeBox(35, QStringLiteral("2000"));
+    EXPECT_TRUE(edit(35)->toolTip().isEmpty());   // no children given: no limit yet
+    auto* count = qobject_cast<QSpinBox*>(named("F34"));
+    ASSERT_NE(count, nullptr);
+    struct Case {
+        const char* typed;
+        QString note;
+    };
+    const Case cases[] = {
+        {"1", U("Kwota odliczenia przekracza dopuszczalny\nlimit = 1 173,70 zł")},
+        {"2", QString()},
+        {"1", U("Kwota odliczenia przekracza dopuszczalny\nlimit = 1 173,70 zł")},
+    };
+    for (const Case& c : cases) {
+        enter(count);
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, QString::fromLatin1(c.typed));
+        leave();
+        EXPECT_EQ(frm->model().LiczbaDzieci(), QString::fromLatin1(c.typed).toInt());
+        EXPECT_EQ(edit(35)->toolTip(), c.note) << c.typed;
+        EXPECT_EQ(edit(35)->palette().color(QPalette::Text) == NoteQColor(ncRed), !c.note.isEmpty()) << c.typed;
+    }
+    if (const QString dir = qEnvironmentVariable("ZORVIK_SHOTS"); !dir.isEmpty())
+        frm->grab().save(dir + QStringLiteral("/pito_children_limit.png"));
+}
+
+TEST_F(PitDFrmTest, KindOfExpenseShowsItsPartAtOnce)
+{
+    open(addTaxpayer(U("Lewandowski"), U("Marek"), {{"Sposob", 0}, {"Glowny", "PIT-37"}}), 37);
+    EXPECT_EQ(label(42), QString());
+    EXPECT_EQ(label(44), QString());
+    typeInto(frm->boxControl(39), U("remont"));
+    leave();
+    EXPECT_EQ(label(42), U("0,00"));
+    EXPECT_EQ(label(44), U("0,00"));
+    auto* memo = qobject_cast<QPlainTextEdit*>(frm->boxControl(39));
+    ASSERT_NE(memo, nullptr);
+    enter(memo);
+    memo->clear();
+    leave();
+    EXPECT_EQ(label(42), QString());
 }
 
 TEST_F(PitDFrmTest, ErrorRowsOfBothPagesJumpToTheirBox)
