@@ -81,8 +81,10 @@ bool TDeklaracja::Save()
     TTable* pod = DM()->Podatnik;
     id_->SaveToRegister(pod, stPodatnik);
     if (id_->options().hasSpouse && IsJoint()) id_->SaveToRegister(pod, stMalzonek);
+    // An office name no longer in the list keeps the register's link; only a blank office
+    // clears it.
     const int urzadId = GetUrzadId();
-    if (urzadId != pod->asInt(QStringLiteral("UrzadId"))) {
+    if ((urzadId > 0 || Urzad.isEmpty()) && urzadId != pod->asInt(QStringLiteral("UrzadId"))) {
         pod->edit();
         pod->setValue(QStringLiteral("UrzadId"), urzadId);
         pod->post();
@@ -97,13 +99,7 @@ bool TDeklaracja::Save()
     return true;
 }
 
-int TDeklaracja::GetUrzadId() const
-{
-    TTable* u = DM()->Urzedy;
-    u->ensureOpen();
-    const QVariant id = u->lookup({QStringLiteral("Nazwa")}, {Urzad}, QStringLiteral("UrzadId"));
-    return id.isNull() ? 0 : id.toInt();
-}
+int TDeklaracja::GetUrzadId() const { return TUrzad::FindId(Urzad); }
 
 void TDeklaracja::SetCel(int square, bool flag)
 {

@@ -74,9 +74,9 @@ public:
     void SetText(int box, const QString& v) { id_->SetText(box, v); }
     QString Text(int box) const { return id_->Text(box); }
 
-    // Tax office.
+    // Tax office, found by name in the office list (TUrzad::FindId); 0 when none.
     void SetUrzad(const QString& name) { Urzad = name.trimmed(); }
-    virtual int GetUrzadId() const;
+    int GetUrzadId() const;
     QString Urzad;
 
     // Purpose: square 1 filing, square 2 correction.

@@ -198,15 +198,6 @@ void TPit36::Clear()
     P325.clear();
 }
 
-int TPit36::GetUrzadId() const
-{
-    TTable* u = DM()->Urzedy;
-    u->ensureOpen();
-    const QVariant id =
-        u->lookup({QStringLiteral("Nazwa")}, {Urzad}, QStringLiteral("UrzadId"), TTable::CaseInsensitive);
-    return id.isNull() ? 0 : id.toInt();
-}
-
 void TPit36::SetSposob(int code)
 {
     if (code < 0 || code > 3 || code == sposob_) return;

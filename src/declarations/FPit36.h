@@ -20,9 +20,6 @@ public:
     void Verify() const override;
     bool HasOpp() const override;
 
-    // The office is found by its name in any letter case.
-    int GetUrzadId() const override;
-
     // Filing method square of box 6 (codes 0..3; one is always set).
     void SetSposob(int code);
 

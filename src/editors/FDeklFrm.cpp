@@ -642,8 +642,13 @@ void TDeklFrm::refreshTexts()
                 applyNote(e, n->colour, n->text, n->shown);
             }
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            const int k = c->findText(otherText(p));
-            c->setCurrentIndex(k < 0 ? 0 : k);
+            // The model keeps a chosen entry trimmed: the entry shown stays while it is the one
+            // the model names, blanks around a stored name included.
+            const QString t = otherText(p);
+            if (c->currentText().trimmed() != t.trimmed()) {
+                const int k = c->findText(t);
+                c->setCurrentIndex(k < 0 ? 0 : k);
+            }
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
             const QString t = otherText(p);
             if (m->toPlainText() != t) m->setPlainText(t);

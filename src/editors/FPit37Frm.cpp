@@ -353,7 +353,12 @@ void TPit37Frm::fillOffices()
     const QSignalBlocker b(FUrzad);
     FUrzad->clear();
     for (const auto& [name, id] : TaxOfficeEntries(QString())) FUrzad->addItem(name, id);
-    const int k = FUrzad->findText(model_.Urzad);
+    selectOffice(model_.GetUrzadId());
+}
+
+void TPit37Frm::selectOffice(int urzadId)
+{
+    const int k = urzadId > 0 ? FUrzad->findData(urzadId) : -1;
     FUrzad->setCurrentIndex(k < 0 ? 0 : k);
 }
 
@@ -467,9 +472,7 @@ void TPit37Frm::UrzadBtnClick()
     if (!TUrzedyTbl::Execute(this)) return;
     // Only the office list is read again; the form keeps everything typed.
     fillOffices();
-    const QString name = current > 0 ? DM()->TaxOfficeName(current) : QString();
-    const int k = FUrzad->findText(name);
-    FUrzad->setCurrentIndex(k < 0 ? 0 : k);
+    selectOffice(current);
     model_.SetUrzad(FUrzad->currentText());
 }
 

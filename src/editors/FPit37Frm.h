@@ -59,6 +59,8 @@ protected:
 
 private:
     void fillOffices();
+    // Shows the office of that id in the list (the blank entry when none).
+    void selectOffice(int urzadId);
     QPushButton* costsButton(int box, const QString& name);
 
     int podatId_;

@@ -2,7 +2,10 @@
 // address completion rules, the write-back to the register, and the spouse amounts kept
 // while the filing is not joint.
 
+#include "FPit36.h"
+#include "FPit36L.h"
 #include "FPit37.h"
+#include "FPit38.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 
@@ -187,6 +190,75 @@ TEST_F(IdentificationTest, SinglePersonLayout)
     id.SetText(2, QStringLiteral("123-456-32-18"));   // no such box here
     EXPECT_EQ(id.Text(2), QString());
     EXPECT_EQ(id.Text(1), QStringLiteral("123-456-32-19"));
+}
+
+// The office stored with blanks around its name, as the office editor keeps what was typed.
+int addOffice(TDM& dm, const QString& name)
+{
+    TTable* u = dm.Urzedy;
+    u->ensureOpen();
+    u->append();
+    u->setValue(QStringLiteral("Nazwa"), name);
+    u->post();
+    return u->asInt(QStringLiteral("UrzadId"));
+}
+
+// Every return finds its office by name under one rule (blanks around the name do not
+// count), so the office stays linked through Load and Save. The list also holds the office's
+// upper-case twin.
+TEST_F(IdentificationTest, OfficeWithBlanksAroundItsNameKeptByEveryReturn)
+{
+    const int office = addOffice(*dm, QStringLiteral(" Urząd Skarbowy Warszawa-Bielany "));
+    auto check = [&](auto& m, const char* form) {
+        SCOPED_TRACE(form);
+        const int id = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"), {{QStringLiteral("UrzadId"), office}});
+        ASSERT_TRUE(m.Load(id));
+        EXPECT_EQ(m.Urzad, QStringLiteral("Urząd Skarbowy Warszawa-Bielany"));
+        EXPECT_EQ(m.GetUrzadId(), office);
+        ASSERT_TRUE(m.Save());
+        ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+        EXPECT_EQ(dm->Podatnik->asInt(QStringLiteral("UrzadId")), office);
+    };
+    TPit36 pit36;
+    check(pit36, "PIT-36");
+    TPit36L pit36l;
+    check(pit36l, "PIT-36L");
+    TPit37 pit37;
+    check(pit37, "PIT-37");
+    TPit38 pit38;
+    check(pit38, "PIT-38");
+    EXPECT_EQ(messages->count(), 0);
+}
+
+// A name not in the office list never costs the taxpayer the office the register links; a
+// blank office is the user's choice and clears it. Of letter-case twins the exact one wins.
+TEST_F(IdentificationTest, OfficeLookUpThatFailsLeavesTheLink)
+{
+    const int office = addOffice(*dm, QStringLiteral("Urząd Skarbowy w Ustroniu"));
+    const int twin = addOffice(*dm, QStringLiteral("URZĄD SKARBOWY W USTRONIU"));
+    const int wisla = addOffice(*dm, QStringLiteral("Urząd Skarbowy w Wiśle"));
+    struct Case {
+        const char* typed;
+        int found, stored;
+    };
+    const Case cases[] = {
+        {"Urząd Skarbowy w Ustroniu ", office, office},
+        {"URZĄD SKARBOWY W USTRONIU", twin, twin},
+        {" URZĄD SKARBOWY W WIŚLE", wisla, wisla},
+        {"Urząd Skarbowy w Ustroniu-Zdroju", 0, office},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int id = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"), {{QStringLiteral("UrzadId"), office}});
+        TPit37 m;
+        ASSERT_TRUE(m.Load(id));
+        m.SetUrzad(QString::fromUtf8(c.typed));
+        EXPECT_EQ(m.GetUrzadId(), c.found);
+        ASSERT_TRUE(m.Save());
+        ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+        EXPECT_EQ(dm->Podatnik->asInt(QStringLiteral("UrzadId")), c.stored);
+    }
 }
 
 }  // namespace

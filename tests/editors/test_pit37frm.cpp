@@ -470,6 +470,34 @@ TEST_F(Pit37FrmTest, TypedValuesSurviveEveryDialogOfTheWindow)
     EXPECT_EQ(frm->FUrzad->currentText(), chosen);
 }
 
+// An office stored with blanks around its name (the office editor keeps what was typed) is
+// the one the window shows, and passing through the list and saving keep it.
+TEST_F(Pit37FrmTest, OfficeWithBlanksAroundItsNameShownAndKept)
+{
+    TTable* u = DM()->Urzedy;
+    u->ensureOpen();
+    u->append();
+    u->setValue(QStringLiteral("Nazwa"), U(" Urząd Skarbowy Warszawa-Bielany "));
+    u->post();
+    const int office = u->asInt(QStringLiteral("UrzadId"));
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Sposob", 0}, {"Glowny", "PIT-37"}, {"UrzadId", office}});
+    open(id);
+    EXPECT_EQ(frm->FUrzad->currentData().toInt(), office);
+    EXPECT_EQ(frm->FUrzad->currentText(), U(" Urząd Skarbowy Warszawa-Bielany "));
+    if (const QString dir = qEnvironmentVariable("ZORVIK_SHOTS"); !dir.isEmpty())
+        frm->grab().save(dir + QStringLiteral("/pit37_office_with_blanks.png"));
+    enter(frm->FUrzad);
+    leave();
+    frm->PostBtnClick();
+    ASSERT_TRUE(DM()->Podatnik->locate(QStringLiteral("PodatId"), id));
+    EXPECT_EQ(DM()->Podatnik->asInt(QStringLiteral("UrzadId")), office);
+    open(id);
+    EXPECT_EQ(frm->FUrzad->currentData().toInt(), office);
+    typeBox(39, QStringLiteral("1000"));   // leaving any box keeps the office shown
+    EXPECT_EQ(frm->FUrzad->currentData().toInt(), office);
+    EXPECT_EQ(messages->count(), 0);
+}
+
 TEST_F(Pit37FrmTest, TabOrderFollowsTheForm)
 {
     open(jointTaxpayer());
