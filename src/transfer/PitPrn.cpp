@@ -39,6 +39,11 @@ void TPitPrn::EndDoc()
 int TPitPrn::MmToX(float mm) const { return int(std::trunc(float(dpiX_) * mm / 25.4f)); }
 int TPitPrn::MmToY(float mm) const { return int(std::trunc(float(dpiY_) * mm / 25.4f)); }
 
+QPointF TPitPrn::ToDevice(double xMm, double yMm) const
+{
+    return QPointF(double(dpiX_) * xMm / 25.4 - offX_, double(dpiY_) * yMm / 25.4 - offY_);
+}
+
 void TPitPrn::Text(float yMm, float xMm, const QString& text)
 {
     if (!open_ || yMm < 0 || xMm < 0 || text.isEmpty()) return;

@@ -3,6 +3,7 @@
 // (TPrn). Positions are millimetres from the sheet's corner, converted by truncation, with
 // the printer's unprintable offset subtracted; the caller opens and closes the document.
 
+#include <QPointF>
 #include <QString>
 
 #include <memory>
@@ -31,6 +32,11 @@ public:
     // Text with its top-left corner at (x, y) mm; nothing when either is negative.
     void Text(float yMm, float xMm, const QString& text);
     void Cross(float yMm, float xMm) { Text(yMm, xMm, QStringLiteral("X")); }
+
+    // A point in millimetres from the sheet's corner as an exact device point (for drawing
+    // lines and shapes, which need no cell truncation).
+    QPointF ToDevice(double xMm, double yMm) const;
+    double MmToDevice(double mm) const { return double(dpiX_) * mm / 25.4; }
 
     QPainter* painter() const { return painter_.get(); }
     QPrinter* printer() const { return printer_; }

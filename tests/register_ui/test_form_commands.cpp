@@ -15,6 +15,7 @@
 #include "FPitDFrm.h"
 #include "FPitOFrm.h"
 #include "FPodglad.h"
+#include "FPrzelewFrm.h"
 #include "FUrzedyTbl.h"
 #include "Globals.h"
 #include "FWyborZal.h"
@@ -251,4 +252,30 @@ TEST_F(FormCommands, PrintOptionsAndCorrectionsOpenTheirDialogs)
         run(QString::fromLatin1(c), script);
         ASSERT_EQ(script.opened.size(), 1) << c;
     }
+}
+
+TEST_F(FormCommands, TransferOpensForTheSelectedTaxpayerWithTheAmountToPay)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
+    TPit37 pit;
+    ASSERT_TRUE(pit.Load(id));
+    pit.SetField(39, "50000.40"_zl);
+    ASSERT_TRUE(pit.Save());
+    addTaxpayer(U("Adamska"), U("Ola"));
+    select(id);
+    ASSERT_TRUE(enabled(QStringLiteral("Przelew")));
+
+    ModalScript script;
+    QString caption;
+    Amount amount;
+    script.then([&](QWidget* w) {
+        auto* f = qobject_cast<TPrzelewFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        caption = f->windowTitle();
+        amount = f->Dane().kwota;
+        f->reject();
+    });
+    run(QStringLiteral("Przelew"), script);
+    EXPECT_EQ(caption, U("Przelew/Wpłata - Nowak Ewa"));
+    EXPECT_EQ(amount, "9519"_zl);   // box 122: the tax due, no advances
 }

@@ -10,6 +10,7 @@
 #include "FPitDFrm.h"
 #include "FPitOFrm.h"
 #include "FPodglad.h"
+#include "FPrzelewFrm.h"
 #include "Globals.h"
 
 #include <QString>
@@ -53,6 +54,8 @@ void InstallFormCommands(TMainForm& main)
     }, filesPit37);
     main.setCommand(out[okPreview], [parent] { PodgladPit37(currentId(), parent); }, filesPit37);
     main.setCommand(out[okPrint], [parent] { WydrukPit37(currentId(), parent); }, filesPit37);
+
+    main.setCommand(QStringLiteral("Przelew"), [druk, parent] { PrzelewCommand(*druk, currentId(), parent); });
 
     main.setCommand(QStringLiteral("OpcjeNadruku"), [parent] {
         TOpcjeDrukuFrm f(parent);
