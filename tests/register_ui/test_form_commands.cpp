@@ -259,6 +259,7 @@ TEST_F(FormCommands, TransferOpensForTheSelectedTaxpayerWithTheAmountToPay)
     const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
     TPit37 pit;
     ASSERT_TRUE(pit.Load(id));
+    pit.SetEmpty(39, false);
     pit.SetField(39, "50000.40"_zl);
     ASSERT_TRUE(pit.Save());
     addTaxpayer(U("Adamska"), U("Ola"));

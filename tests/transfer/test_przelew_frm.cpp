@@ -150,6 +150,14 @@ TEST_F(PrzelewFrmTest, PrefilledForTheTaxpayer)
         {PrzelewPole::Identyf, ""},
     };
     for (const auto& e : expected) EXPECT_EQ(Text(field(e.pole)), U(e.text)) << int(e.pole);
+    // What may be typed into each line.
+    const std::pair<PrzelewPole, int> limits[] = {
+        {PrzelewPole::NazwaAUS, 27}, {PrzelewPole::NazwaBUS, 27}, {PrzelewPole::KontoUS, 34}, {PrzelewPole::KontoNad, 27},
+        {PrzelewPole::Nadawca1, 27}, {PrzelewPole::Nadawca2, 27}, {PrzelewPole::Nip, 14},     {PrzelewPole::Okres, 7},
+        {PrzelewPole::Identyf, 21}};
+    for (const auto& [pole, limit] : limits)
+        EXPECT_EQ(qobject_cast<TCellEdit*>(field(pole))->typingLimit(), limit) << int(pole);
+    EXPECT_EQ(qobject_cast<QComboBox*>(field(PrzelewPole::Symbol))->lineEdit()->maxLength(), 6);
     EXPECT_EQ(frm->kwotaEdit()->Value(), "1500"_zl);
     EXPECT_EQ(frm->kwotaEdit()->text(), U("1 500,00"));
     EXPECT_TRUE(frm->wplataButton()->isChecked());
