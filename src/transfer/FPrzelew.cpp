@@ -8,7 +8,6 @@
 #include "FUrzad.h"
 #include "Formularz.h"
 #include "Globals.h"
-#include "Messages.h"
 #include "NumWeryf.h"
 #include "PodatnikRecord.h"
 #include "PolishText.h"
@@ -109,12 +108,13 @@ QString KontoNadLabel(bool wplata)
 int PrzelewMaxLength(PrzelewPole pole) { return def(pole).maxLength; }
 int PrzelewCells(PrzelewPole pole) { return def(pole).cells; }
 
-QString PrzelewLabel(PrzelewPole pole, bool wplata)
+QString PrzelewCaption(PrzelewPole pole, bool wplata)
 {
     const char* l = def(pole).label;
-    QString s = l ? QString::fromUtf8(l) : KontoNadLabel(wplata);
-    return s.remove(u'&');
+    return l ? QString::fromUtf8(l) : KontoNadLabel(wplata);
 }
+
+QString PrzelewLabel(PrzelewPole pole, bool wplata) { return PrzelewCaption(pole, wplata).remove(u'&'); }
 
 // ---- The dialog's data ----------------------------------------------------------------------
 

@@ -148,5 +148,6 @@ int PrzelewCells(PrzelewPole pole);
 // The text of a field as it will be printed (stripped as printing strips it, not yet in
 // upper case), to tell whether it fits its cells.
 QString PrzelewPrintedText(PrzelewPole pole, const QString& typed);
-// The label of a field as the dialog shows it, without the accelerator mark.
+// The label of a field as the dialog shows it ("&Okres"), and without the accelerator mark.
+QString PrzelewCaption(PrzelewPole pole, bool wplata);
 QString PrzelewLabel(PrzelewPole pole, bool wplata);

@@ -139,8 +139,8 @@ TPrzelewFrm::TPrzelewFrm(TDrukFrm& druk, QWidget* parent) : QDialog(parent), dru
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(5);
     int row = 0;
-    auto addRow = [&](const QString& text, QWidget* w, QWidget* extra = nullptr) {
-        auto* l = new QLabel(text, this);
+    auto addRow = [&](PrzelewPole pole, QWidget* w, QWidget* extra = nullptr) {
+        auto* l = new QLabel(PrzelewCaption(pole, true), this);
         l->setObjectName(w->objectName() + QStringLiteral("Lbl"));
         l->setBuddy(w);
         grid->addWidget(l, row, 0);
@@ -156,16 +156,16 @@ TPrzelewFrm::TPrzelewFrm(TDrukFrm& druk, QWidget* parent) : QDialog(parent), dru
         ++row;
         return l;
     };
-    addRow(QStringLiteral("&Nazwa i adres organu podatkowego"), nazwaA_);
-    addRow(QStringLiteral("Na&zwa i adres organu podatkowego cd."), nazwaB_);
-    addRow(QStringLiteral("N&r rachunku bankowego organu podatkowego"), kontoUS_);
-    addRow(QStringLiteral("&Kwota wpłaty/przelewu"), kwota_);
-    addRow(QStringLiteral("Rodzaj operacji"), operacja_)->setBuddy(wplata_);
-    kontoNadLabel_ = addRow(KontoNadLabel(true), kontoNad_);
-    addRow(QStringLiteral("Nazwa i adres zobowiązanego"), nadawca1_);
-    addRow(QStringLiteral("Nazwa i adres zobowiązanego cd."), nadawca2_);
+    addRow(PrzelewPole::NazwaAUS, nazwaA_);
+    addRow(PrzelewPole::NazwaBUS, nazwaB_);
+    addRow(PrzelewPole::KontoUS, kontoUS_);
+    addRow(PrzelewPole::Kwota, kwota_);
+    addRow(PrzelewPole::Operacja, operacja_)->setBuddy(wplata_);
+    kontoNadLabel_ = addRow(PrzelewPole::KontoNad, kontoNad_);
+    addRow(PrzelewPole::Nadawca1, nadawca1_);
+    addRow(PrzelewPole::Nadawca2, nadawca2_);
     {
-        auto* typLabel = new QLabel(QStringLiteral("Typ &identyfikatora"), this);
+        auto* typLabel = new QLabel(PrzelewCaption(PrzelewPole::Typ, true), this);
         typLabel->setObjectName(QStringLiteral("EdTypLbl"));
         typLabel->setBuddy(typ_);
         auto* h = new QWidget(this);
@@ -174,11 +174,11 @@ TPrzelewFrm::TPrzelewFrm(TDrukFrm& druk, QWidget* parent) : QDialog(parent), dru
         hl->addWidget(typLabel);
         hl->addWidget(typ_);
         hl->addStretch(1);
-        addRow(QStringLiteral("NIP zobowiązanego"), nip_, h);
+        addRow(PrzelewPole::Nip, nip_, h);
     }
-    addRow(QStringLiteral("&Okres"), okres_);
-    addRow(QStringLiteral("&Symbol formularza lub płatności"), symbol_);
-    addRow(QStringLiteral("Identyfikacja zobowiązania"), identyf_);
+    addRow(PrzelewPole::Okres, okres_);
+    addRow(PrzelewPole::Symbol, symbol_);
+    addRow(PrzelewPole::Identyf, identyf_);
     grid->setColumnStretch(1, 1);
 
     auto* info = new QGroupBox(QStringLiteral("Informacja"), this);
