@@ -134,20 +134,37 @@ TIniFile BuildExchangeFile(const QVector<int>& podatIds)
     for (const TExchangeKey& k : ExchangeKeys())
         if (k.column) columns << columnName(k);
 
+    // The rows are read a few hundred at a time: one statement per taxpayer would cost more
+    // than everything else the export does.
+    columns.prepend(QStringLiteral("PodatId"));
+    QHash<int, QVector<QVariant>> rows;
+    constexpr int kChunk = 500;
+    for (qsizetype from = 0; from < podatIds.size(); from += kChunk) {
+        const QVector<int> chunk = podatIds.mid(from, kChunk);
+        QStringList marks;
+        QVariantList args;
+        for (const int id : chunk) {
+            marks << QStringLiteral("?");
+            args << id;
+        }
+        for (QVector<QVariant>& r : a->select(QStringLiteral("PodatId IN (%1)").arg(marks.join(u',')), args, columns))
+            rows.insert(r[0].toInt(), std::move(r));
+    }
+
     TIniFile file;
     file.setValue(kCounterSection, kCounterKey, QStringLiteral("0"));
     QHash<int, QString> offices;
     qint64 n = 0;
     for (const int id : podatIds) {
-        const auto rows = a->select(QStringLiteral("PodatId = ?"), {id}, columns);
-        if (rows.isEmpty()) continue;
-        const QVector<QVariant>& r = rows.first();
+        const auto found = rows.constFind(id);
+        if (found == rows.constEnd()) continue;
+        const QVector<QVariant>& r = *found;
         const QString section = ExchangeSectionName(++n);
-        int col = 1;
+        int col = 2;
         for (const TExchangeKey& k : ExchangeKeys()) {
             QString text;
             if (k.kind == TExchangeKey::Office) {
-                const int office = r[0].toInt();
+                const int office = r[1].toInt();
                 auto it = offices.constFind(office);
                 if (it == offices.constEnd()) it = offices.insert(office, dm->TaxOfficeName(office));
                 text = *it;

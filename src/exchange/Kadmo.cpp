@@ -51,7 +51,8 @@ QVector<TKadmoEntry> ListKadmoClients(const QString& folderText)
     const QDir dir(folder);
     if (!dir.exists()) return out;
     const QFileInfoList entries = dir.entryInfoList({QStringLiteral("Dane*.obs")},
-                                                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+                                                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                    QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& e : entries) {
         const QString path = dataFileIn(e);
         if (path.isEmpty()) continue;
