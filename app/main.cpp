@@ -1,5 +1,6 @@
 #include "About.h"
 #include "exchange/ui/BackupCommands.h"
+#include "exchange/ui/ExchangeCommands.h"
 #include "FDM.h"
 #include "FMain.h"
 #include "FormCommands.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     TMainForm main;  // reads the ini file; writes it when destroyed
     InstallFormCommands(main);
     InstallBackupCommands(main);
+    InstallExchangeCommands(main);
     main.show();
     return app.exec();
 }

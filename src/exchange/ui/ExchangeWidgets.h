@@ -1,0 +1,43 @@
+#pragma once
+// Pieces the exchange dialogs share: a file box that takes a file dropped on it, a list of
+// taxpayers with check marks, and the status line that counts them.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QString>
+
+class QStatusBar;
+class QToolButton;
+
+// A file-name box that takes the name of a file dropped on it.
+class TFileBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TFileBox(QWidget* parent = nullptr);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+};
+
+// A list whose lines carry check marks and a value each (a taxpayer's id, a file's path).
+class TCheckList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TCheckList(QWidget* parent = nullptr);
+    void addLine(const QString& text, const QVariant& value);
+    void setAllChecked(bool checked);
+    int checkedCount() const;
+    // Values of the checked lines, from the top.
+    QVariantList checkedValues() const;
+
+Q_SIGNALS:
+    // A line's check mark was changed (by the user or by code).
+    void checksChanged();
+};
+
+// " Zaznaczono: " + the number of checked lines.
+QString CheckedCountText(int count);
+
+// A "..." button beside a box.
+QToolButton* NewBrowseButton(const QString& name, QWidget* parent = nullptr);
