@@ -24,6 +24,10 @@ constexpr std::pair<const char*, const char*> kTextKeys[] = {
 
 QString value(const TIniFile& f, const char* key) { return f.value(kSection, QString::fromLatin1(key)).trimmed(); }
 
+// A client's data file: readable and holding the client's section (a file without it would
+// make a taxpayer of nothing).
+bool loadClient(const QString& path, TIniFile& f) { return TIniFile::Load(path, f) && f.hasSection(kSection); }
+
 // "Danest.dta" inside a client's entry, whatever the letter case of its name on disk.
 QString dataFileIn(const QFileInfo& entry)
 {
@@ -57,7 +61,7 @@ QVector<TKadmoEntry> ListKadmoClients(const QString& folderText)
         const QString path = dataFileIn(e);
         if (path.isEmpty()) continue;
         TIniFile f;
-        if (!TIniFile::Load(path, f)) continue;
+        if (!loadClient(path, f)) continue;
         out.push_back({value(f, "Nazwisko") + u' ' + value(f, "imie1") + u' ' + value(f, "NIP_f"), path});
     }
     return out;
@@ -84,7 +88,7 @@ int ImportKadmoClients(const QStringList& paths)
     int added = 0;
     for (const QString& path : paths) {
         TIniFile f;
-        if (!TIniFile::Load(path, f)) continue;
+        if (!loadClient(path, f)) continue;
         const QString surname = value(f, "Nazwisko");
         const QString firstName = value(f, "imie1");
         if (dm->TaxpayerExists(surname, firstName)) continue;

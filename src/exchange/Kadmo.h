@@ -15,7 +15,8 @@ struct TKadmoEntry {
     QString path;   // full name of the client's "Danest.dta"
 };
 
-// Every client of the folder (as typed in the folder box) in name order.
+// Every client of the folder (as typed in the folder box) in name order: the entries whose
+// "Danest.dta" can be read and holds the client's section.
 QVector<TKadmoEntry> ListKadmoClients(const QString& folderText);
 
 // The birth date of "dataUr": exactly ten characters, day in 1-2, month in 4-5, year in 7-10;
@@ -24,7 +25,7 @@ QDate KadmoBirthDate(const QString& text);
 
 // Adds to `Podatnik`, as PIT-36 taxpayers, the clients of these files whose surname and
 // first name are not in the register (letter case ignored); gives how many were added.
-// A file that is gone or cannot be read is passed over. A row the data folder refuses ends
+// A file that is gone, cannot be read or lacks the client's section is passed over. A row the data folder refuses ends
 // the import with DbError; rows added before it stay.
 int ImportKadmoClients(const QStringList& paths);
 

@@ -43,6 +43,11 @@ TEST_F(Kadmo, TheListHoldsEveryClientEntryWithItsDataFile)
     client(QStringLiteral("Inne.obs"), QStringLiteral("Obcy"), QStringLiteral("Ktoś"));
     QFile plain(QDir(folder.path()).filePath(QStringLiteral("Dane04.obs")));   // a file, not a folder
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    QDir(folder.path()).mkpath(QStringLiteral("Dane05.obs"));            // no client section
+    QFile other(QDir(folder.path()).filePath(QStringLiteral("Dane05.obs/Danest.dta")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("[wariant-2]\r\nNazwisko=Obcy\r\n");
+    other.close();
 
     const QVector<TKadmoEntry> list = ListKadmoClients(QStringLiteral("  ") + folder.path() + QStringLiteral("  "));
     ASSERT_EQ(list.size(), 2);
@@ -51,6 +56,8 @@ TEST_F(Kadmo, TheListHoldsEveryClientEntryWithItsDataFile)
     EXPECT_EQ(list[1].line, QStringLiteral("Kos Jan "));
     EXPECT_EQ(list[1].path, b);
     EXPECT_TRUE(ListKadmoClients(folder.filePath(QStringLiteral("brak"))).isEmpty());
+    EXPECT_EQ(ImportKadmoClients({other.fileName()}), 0);
+    EXPECT_EQ(dm->Podatnik->recordCount(), 0);
 }
 
 TEST_F(Kadmo, BirthDates)
