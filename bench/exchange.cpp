@@ -1,10 +1,11 @@
 // Export and import of 10 000 taxpayers (with spouses, addresses and Polish letters) through
-// the exchange file.
+// the exchange file, and the list of the previous-year import over as many.
 
 #include "BenchEnv.h"
 #include "core/PolishText.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/IniFile.h"
+#include "exchange/PreviousYear.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -89,6 +90,21 @@ void ImportTaxpayers(benchmark::State& state)
     state.counters["taxpayers"] = kTaxpayers;
 }
 BENCHMARK(ImportTaxpayers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The list of the previous-year import when the previous year's register holds the same
+// 10 000 taxpayers: every one is looked up in this year's register, none is offered.
+void PreviousYearList(benchmark::State& state)
+{
+    Register& r = reg();
+    TPreviousYear previous(r.data.path());
+    if (!previous.Open().isEmpty()) state.SkipWithError("the previous year's tables did not open");
+    for (auto _ : state) {
+        const auto list = previous.Candidates();
+        if (!list.isEmpty()) state.SkipWithError("somebody was offered twice");
+    }
+    state.counters["taxpayers"] = kTaxpayers;
+}
+BENCHMARK(PreviousYearList)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -74,19 +74,24 @@ QVariant field(const QSqlRecord& r, const QString& name)
 
 QString text(const QSqlRecord& r, const QString& name) { return field(r, name).toString(); }
 
-QVariant nullIfEmpty(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
-
 }  // namespace
 
 bool IsNewInRegister(const QString& surname, const QString& firstName)
 {
     // Bound values, not text pasted into the statement: a quote in a name is just a letter.
-    // IS compares exactly and takes an empty name (stored as null) as equal to null.
+    // Equality under the POLISH collation is exact (it orders names equal but for letter case
+    // by their code points) and lets the look-up use the register's surname index. An empty
+    // name is stored as null.
+    auto condition = [](const QString& column, const QString& value) {
+        return value.isEmpty() ? column + QStringLiteral(" IS NULL")
+                               : column + QStringLiteral("=:") + column + QStringLiteral(" COLLATE POLISH");
+    };
     TQuery* q = DM()->WQ;
     q->setSql({QStringLiteral("SELECT COUNT(*) Licznik"), QStringLiteral("FROM Podatnik"),
-               QStringLiteral("WHERE Nazwisko IS :Nazwisko"), QStringLiteral("  AND Imie IS :Imie")});
-    q->setParam(QStringLiteral("Nazwisko"), nullIfEmpty(surname));
-    q->setParam(QStringLiteral("Imie"), nullIfEmpty(firstName));
+               QStringLiteral("WHERE ") + condition(QStringLiteral("Nazwisko"), surname),
+               QStringLiteral("  AND ") + condition(QStringLiteral("Imie"), firstName)});
+    if (!surname.isEmpty()) q->setParam(QStringLiteral("Nazwisko"), surname);
+    if (!firstName.isEmpty()) q->setParam(QStringLiteral("Imie"), firstName);
     try {
         q->open();
     } catch (const DbError&) {
