@@ -131,8 +131,10 @@ bool TPreviousYear::openTable(const QString& component)
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         d.setDatabaseName(path);
-        // Only read: the previous year's installation stays as it was.
-        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        // Nothing is written there. The connection is not opened read-only all the same: a
+        // read-only connection to a file with a write-ahead log leaves the log files behind,
+        // while the last ordinary connection to close removes them.
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
         open_ << component;
         if (!d.open()) return false;
         RegisterPolishSql(d);

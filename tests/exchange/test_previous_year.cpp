@@ -87,6 +87,9 @@ TEST_F(PreviousYear, OpeningFailuresNameTheFirstMissingTable)
     for (const char* f : {"Podatnik.db", "Urzedy.db", "Pit36L.db"})
         ASSERT_TRUE(QFile::copy(QDir(previous.path()).filePath(QString::fromLatin1(f)), broken.filePath(QString::fromLatin1(f))));
     EXPECT_EQ(TPreviousYear(broken.path()).Open(), U("Błąd otwarcia bazy PitB.db!\r\r") + hint);
+    // The previous year's folder is left as it was found.
+    EXPECT_EQ(QDir(broken.path()).entryList(QDir::Files),
+              QStringList({QStringLiteral("Pit36L.db"), QStringLiteral("Podatnik.db"), QStringLiteral("Urzedy.db")}));
     QFile junk(broken.filePath(QStringLiteral("PitB.DB")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("to nie jest baza danych");
