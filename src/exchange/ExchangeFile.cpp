@@ -16,34 +16,32 @@ namespace {
 const QString kCounterSection = QStringLiteral("ZESTAW");
 const QString kCounterKey = QStringLiteral("LICZNIK");
 
+// The taxpayer's keys; the spouse's are the same with "MAL_" and the columns with "M".
 QVector<TExchangeKey> personKeys(bool spouse)
 {
     using K = TExchangeKey;
-    if (!spouse)
-        return {
-            {"POD_NIP", "NIP", K::Text, true},           {"POD_NAZWISKO", "Nazwisko", K::Text, true},
-            {"POD_IMIE_1", "Imie", K::Text, true},       {"POD_DATA_UR", "DataUr", K::Date, true},
-            {"POD_PESEL", "Pesel", K::Text, false},      {"POD_KRAJ", "Kraj", K::Text, false},
-            {"POD_WOJEW", "Wojew", K::Text, true},       {"POD_POWIAT", "Powiat", K::Text, true},
-            {"POD_GMINA", "Gmina", K::Text, true},       {"POD_ULICA", "Ulica", K::Text, true},
-            {"POD_POSESJA", "Posesja", K::Text, true},   {"POD_LOKAL", "Lokal", K::Text, true},
-            {"POD_MIASTO", "Miasto", K::Text, true},     {"POD_KOD_POCZT", "KodPoczt", K::Text, true},
-            {"POD_POCZTA", "Poczta", K::Text, true},
-        };
-    return {
-        {"MAL_NIP", "MNIP", K::Text, true},          {"MAL_NAZWISKO", "MNazwisko", K::Text, true},
-        {"MAL_IMIE_1", "MImie", K::Text, true},      {"MAL_DATA_UR", "MDataUr", K::Date, true},
-        {"MAL_PESEL", "MPesel", K::Text, false},     {"MAL_KRAJ", "MKraj", K::Text, false},
-        {"MAL_WOJEW", "MWojew", K::Text, true},      {"MAL_POWIAT", "MPowiat", K::Text, true},
-        {"MAL_GMINA", "MGmina", K::Text, true},      {"MAL_ULICA", "MUlica", K::Text, true},
-        {"MAL_POSESJA", "MPosesja", K::Text, true},  {"MAL_LOKAL", "MLokal", K::Text, true},
-        {"MAL_MIASTO", "MMiasto", K::Text, true},    {"MAL_KOD_POCZT", "MKodPoczt", K::Text, true},
-        {"MAL_POCZTA", "MPoczta", K::Text, true},
+    struct Row {
+        const char* key;
+        const char* column;
+        K::Kind kind;
+        bool imported;
     };
+    static constexpr Row rows[] = {
+        {"NIP", "NIP", K::Text, true},         {"NAZWISKO", "Nazwisko", K::Text, true},
+        {"IMIE_1", "Imie", K::Text, true},     {"DATA_UR", "DataUr", K::Date, true},
+        {"PESEL", "Pesel", K::Text, false},    {"KRAJ", "Kraj", K::Text, false},
+        {"WOJEW", "Wojew", K::Text, true},     {"POWIAT", "Powiat", K::Text, true},
+        {"GMINA", "Gmina", K::Text, true},     {"ULICA", "Ulica", K::Text, true},
+        {"POSESJA", "Posesja", K::Text, true}, {"LOKAL", "Lokal", K::Text, true},
+        {"MIASTO", "Miasto", K::Text, true},   {"KOD_POCZT", "KodPoczt", K::Text, true},
+        {"POCZTA", "Poczta", K::Text, true},
+    };
+    QVector<TExchangeKey> out;
+    for (const Row& r : rows)
+        out.push_back({(spouse ? QStringLiteral("MAL_") : QStringLiteral("POD_")) + QString::fromLatin1(r.key),
+                       (spouse ? QStringLiteral("M") : QString()) + QString::fromLatin1(r.column), r.kind, r.imported});
+    return out;
 }
-
-QString columnName(const TExchangeKey& k) { return QString::fromLatin1(k.column); }
-QString keyName(const TExchangeKey& k) { return QString::fromLatin1(k.key); }
 
 // Surname and first name of a taxpayer without NIP, letter case ignored.
 QString nameKey(const QString& surname, const QString& firstName)
@@ -92,7 +90,7 @@ const QVector<TExchangeKey>& ExchangeKeys()
 {
     static const QVector<TExchangeKey> keys = [] {
         QVector<TExchangeKey> k = personKeys(false);
-        k.push_back({"URZAD", nullptr, TExchangeKey::Office, true});
+        k.push_back({QStringLiteral("URZAD"), QString(), TExchangeKey::Office, true});
         k += personKeys(true);
         return k;
     }();
@@ -132,7 +130,7 @@ TIniFile BuildExchangeFile(const QVector<int>& podatIds)
     a->ensureOpen();
     QStringList columns{QStringLiteral("UrzadId")};
     for (const TExchangeKey& k : ExchangeKeys())
-        if (k.column) columns << columnName(k);
+        if (!k.column.isEmpty()) columns << k.column;
 
     // The rows are read a few hundred at a time: one statement per taxpayer would cost more
     // than everything else the export does.
@@ -173,7 +171,7 @@ TIniFile BuildExchangeFile(const QVector<int>& podatIds)
             } else {
                 text = r[col++].toString();
             }
-            if (!text.trimmed().isEmpty()) file.setValue(section, keyName(k), text);
+            if (!text.trimmed().isEmpty()) file.setValue(section, k.key, text);
         }
     }
     file.setValue(kCounterSection, kCounterKey, QString::number(n));
@@ -195,7 +193,7 @@ TImportResult ImportExchangeFile(const TIniFile& file, const std::function<void(
         if (k < 1 || k > result.declared) continue;
         bool hasData = false;
         for (const TExchangeKey& key : ExchangeKeys())
-            if (!file.value(name, keyName(key)).isEmpty()) {
+            if (!file.value(name, key.key).isEmpty()) {
                 hasData = true;
                 break;
             }
@@ -214,13 +212,13 @@ TImportResult ImportExchangeFile(const TIniFile& file, const std::function<void(
     for (const auto& [k, section] : present) {
         if (progress && done % 64 == 0) progress(done, result.total);
         ++done;
-        auto value = [&](const char* key) { return file.value(section, QString::fromLatin1(key)); };
+        auto value = [&](const QString& key) { return file.value(section, key); };
         try {
             // The office comes first: its name is kept even when the taxpayer is skipped.
-            const int office = offices.FindOrAdd(value("URZAD"));
-            const QString nip = value("POD_NIP");
-            const QString surname = value("POD_NAZWISKO");
-            const QString firstName = value("POD_IMIE_1");
+            const int office = offices.FindOrAdd(value(QStringLiteral("URZAD")));
+            const QString nip = value(QStringLiteral("POD_NIP"));
+            const QString surname = value(QStringLiteral("POD_NAZWISKO"));
+            const QString firstName = value(QStringLiteral("POD_IMIE_1"));
             if (known.contains(nip, surname, firstName)) continue;
 
             t->append();
@@ -228,10 +226,10 @@ TImportResult ImportExchangeFile(const TIniFile& file, const std::function<void(
             t->setValue(QStringLiteral("Sposob"), 0);
             t->setValue(QStringLiteral("UrzadId"), office);
             for (const TExchangeKey& key : ExchangeKeys()) {
-                if (!key.column || !key.imported) continue;
+                if (key.column.isEmpty() || !key.imported) continue;
                 const QString v = value(key.key);
-                if (key.kind == TExchangeKey::Date) t->setValue(columnName(key), DateOrNull(ParseExchangeDate(v)));
-                else t->setValue(columnName(key), v);
+                if (key.kind == TExchangeKey::Date) t->setValue(key.column, DateOrNull(ParseExchangeDate(v)));
+                else t->setValue(key.column, v);
             }
             t->post();
             known.add(nip, surname, firstName);

@@ -18,10 +18,10 @@ class TIniFile;
 
 struct TExchangeKey {
     enum Kind { Text, Date, Office };
-    const char* key;      // "POD_NIP"
-    const char* column;   // "NIP"; the office's key has none
+    QString key;      // "POD_NIP"
+    QString column;   // "NIP"; empty for the office, which travels by name
     Kind kind;
-    bool imported;        // PESEL and country travel but are not taken in
+    bool imported;    // PESEL and country travel but are not taken in
 };
 
 // Every key of a taxpayer section, in file order.

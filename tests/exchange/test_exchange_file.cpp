@@ -94,14 +94,22 @@ TEST_F(ExchangeFile, ExportWritesOneSectionPerTaxpayerWithKeysInTableOrder)
                                          QStringLiteral("ZESTAW3")}));
     EXPECT_EQ(f.value(QStringLiteral("ZESTAW"), QStringLiteral("LICZNIK")), QStringLiteral("3"));
 
-    // Keys in the order of the key table.
+    // The file's key names, in their order.
+    QStringList names;
+    for (const TExchangeKey& k : ExchangeKeys()) names << k.key;
+    EXPECT_EQ(names.join(u' ').toStdString(),
+              "POD_NIP POD_NAZWISKO POD_IMIE_1 POD_DATA_UR POD_PESEL POD_KRAJ POD_WOJEW POD_POWIAT POD_GMINA "
+              "POD_ULICA POD_POSESJA POD_LOKAL POD_MIASTO POD_KOD_POCZT POD_POCZTA URZAD MAL_NIP MAL_NAZWISKO "
+              "MAL_IMIE_1 MAL_DATA_UR MAL_PESEL MAL_KRAJ MAL_WOJEW MAL_POWIAT MAL_GMINA MAL_ULICA MAL_POSESJA "
+              "MAL_LOKAL MAL_MIASTO MAL_KOD_POCZT MAL_POCZTA");
+    // A section's keys keep that order.
     const QStringList first = f.keys(QStringLiteral("ZESTAW1"));
     EXPECT_EQ(first.first(), QStringLiteral("POD_NIP"));
     EXPECT_EQ(first.indexOf(QStringLiteral("URZAD")), first.indexOf(QStringLiteral("POD_POCZTA")) + 1);
     for (int i = 1; i < first.size(); ++i) {
         auto pos = [](const QString& key) {
             for (int k = 0; k < ExchangeKeys().size(); ++k)
-                if (QString::fromLatin1(ExchangeKeys()[k].key) == key) return k;
+                if (ExchangeKeys()[k].key == key) return k;
             return -1;
         };
         EXPECT_LT(pos(first[i - 1]), pos(first[i])) << first[i].toStdString();
@@ -316,7 +324,7 @@ TEST_F(ExchangeFile, ARoundTripOfAThousandTaxpayersLosesNothing)
 
     QStringList columns;
     for (const TExchangeKey& k : ExchangeKeys())
-        if (k.column && k.imported) columns << QString::fromLatin1(k.column);
+        if (!k.column.isEmpty() && k.imported) columns << k.column;
     columns << QStringLiteral("UrzadId");
     const auto before = dm->Podatnik->select(QString(), {}, columns);
 

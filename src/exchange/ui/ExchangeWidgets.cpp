@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -89,4 +92,27 @@ QToolButton* NewBrowseButton(const QString& name, QWidget* parent)
     b->setText(QStringLiteral("..."));
     b->setToolTip(QStringLiteral("Przeglądanie"));
     return b;
+}
+
+QHBoxLayout* BoxWithBrowseButton(QWidget* box, QToolButton* button)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(box, 1);
+    row->addWidget(button);
+    return row;
+}
+
+QPushButton* NewDialogButton(const QString& text, const QString& name)
+{
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QStatusBar* NewStatusLine()
+{
+    auto* s = new QStatusBar;
+    s->setSizeGripEnabled(false);
+    return s;
 }

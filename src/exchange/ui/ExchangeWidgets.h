@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QString>
 
+class QHBoxLayout;
+class QPushButton;
 class QStatusBar;
 class QToolButton;
 
@@ -41,3 +43,9 @@ QString CheckedCountText(int count);
 
 // A "..." button beside a box.
 QToolButton* NewBrowseButton(const QString& name, QWidget* parent = nullptr);
+// A box with its "..." button in one row.
+QHBoxLayout* BoxWithBrowseButton(QWidget* box, QToolButton* button);
+// A dialog button that Enter does not press unless it is the default one.
+QPushButton* NewDialogButton(const QString& text, const QString& name);
+// A one-panel status line at the foot of a dialog.
+QStatusBar* NewStatusLine();

@@ -28,15 +28,10 @@ TEksportFrm::TEksportFrm(QWidget* parent) : QDialog(parent)
     auto* listBox = new QGroupBox(QStringLiteral("Lista podatników"));
     (new QVBoxLayout(listBox))->addWidget(ListaZazn);
 
-    ZaznaczBtn = new QPushButton(QStringLiteral("Zaznacz wszystkich"));
-    OdznaczBtn = new QPushButton(QStringLiteral("Usuń zaznaczenie wszystkich"));
-    EksportBtn = new QPushButton(QStringLiteral("&Eksportuj dane zaznaczonych podatników"));
-    CloseBtn = new QPushButton(QStringLiteral("&Zamknij"));
-    ZaznaczBtn->setObjectName(QStringLiteral("ZaznaczBtn"));
-    OdznaczBtn->setObjectName(QStringLiteral("OdznaczBtn"));
-    EksportBtn->setObjectName(QStringLiteral("EksportBtn"));
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    for (QPushButton* b : {ZaznaczBtn, OdznaczBtn, EksportBtn}) b->setAutoDefault(false);
+    ZaznaczBtn = NewDialogButton(QStringLiteral("Zaznacz wszystkich"), QStringLiteral("ZaznaczBtn"));
+    OdznaczBtn = NewDialogButton(QStringLiteral("Usuń zaznaczenie wszystkich"), QStringLiteral("OdznaczBtn"));
+    EksportBtn = NewDialogButton(QStringLiteral("&Eksportuj dane zaznaczonych podatników"), QStringLiteral("EksportBtn"));
+    CloseBtn = NewDialogButton(QStringLiteral("&Zamknij"), QStringLiteral("CloseBtn"));
     CloseBtn->setDefault(true);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {ZaznaczBtn, OdznaczBtn}) buttons->addWidget(b);
@@ -50,12 +45,7 @@ TEksportFrm::TEksportFrm(QWidget* parent) : QDialog(parent)
     PrzegladajBtn = NewBrowseButton(QStringLiteral("PrzegladajBtn"));
     auto* fileLabel = new QLabel(QStringLiteral("&Nazwa pliku, w którym zostaną zapisane dane podatników"));
     fileLabel->setBuddy(EdNazwaPliku);
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(EdNazwaPliku, 1);
-    fileRow->addWidget(PrzegladajBtn);
-
-    StatusBar = new QStatusBar;
-    StatusBar->setSizeGripEnabled(false);
+    StatusBar = NewStatusLine();
 
     auto* top = new QHBoxLayout;
     top->addWidget(listBox, 1);
@@ -63,7 +53,7 @@ TEksportFrm::TEksportFrm(QWidget* parent) : QDialog(parent)
     auto* v = new QVBoxLayout(this);
     v->addLayout(top, 1);
     v->addWidget(fileLabel);
-    v->addLayout(fileRow);
+    v->addLayout(BoxWithBrowseButton(EdNazwaPliku, PrzegladajBtn));
     v->addWidget(StatusBar);
     v->setSizeConstraint(QLayout::SetFixedSize);   // a fixed dialog
 

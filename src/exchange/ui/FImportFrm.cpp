@@ -29,15 +29,8 @@ TImportFrm::TImportFrm(QWidget* parent) : QDialog(parent)
     PrzegladajBtn = NewBrowseButton(QStringLiteral("PrzegladajBtn"));
     auto* label = new QLabel(QStringLiteral("&Nazwa pliku do wczytania"));
     label->setBuddy(EdNazwaPliku);
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(EdNazwaPliku, 1);
-    fileRow->addWidget(PrzegladajBtn);
-
-    CzytajBtn = new QPushButton(QStringLiteral("&Wczytaj"));
-    CloseBtn = new QPushButton(QStringLiteral("&Zamknij"));
-    CzytajBtn->setObjectName(QStringLiteral("CzytajBtn"));
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    CzytajBtn->setAutoDefault(false);
+    CzytajBtn = NewDialogButton(QStringLiteral("&Wczytaj"), QStringLiteral("CzytajBtn"));
+    CloseBtn = NewDialogButton(QStringLiteral("&Zamknij"), QStringLiteral("CloseBtn"));
     CloseBtn->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -46,7 +39,7 @@ TImportFrm::TImportFrm(QWidget* parent) : QDialog(parent)
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(label);
-    v->addLayout(fileRow);
+    v->addLayout(BoxWithBrowseButton(EdNazwaPliku, PrzegladajBtn));
     v->addSpacing(8);
     v->addLayout(buttons);
     v->setSizeConstraint(QLayout::SetFixedSize);

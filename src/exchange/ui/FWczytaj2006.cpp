@@ -25,13 +25,9 @@ TWczytaj2006Frm::TWczytaj2006Frm(QWidget* parent) : QDialog(parent)
     EdLista->setObjectName(QStringLiteral("EdLista"));
     EdLista->setMinimumHeight(320);
 
-    StartBtn = new QPushButton(QStringLiteral("&Start"));
-    ZaznaczBtn = new QPushButton(QStringLiteral("Zaznacz &wszystkie"));
-    CloseBtn = new QPushButton(QStringLiteral("&Zamknij"));
-    StartBtn->setObjectName(QStringLiteral("StartBtn"));
-    ZaznaczBtn->setObjectName(QStringLiteral("ZaznaczBtn"));
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    for (QPushButton* b : {StartBtn, ZaznaczBtn, CloseBtn}) b->setAutoDefault(false);
+    StartBtn = NewDialogButton(QStringLiteral("&Start"), QStringLiteral("StartBtn"));
+    ZaznaczBtn = NewDialogButton(QStringLiteral("Zaznacz &wszystkie"), QStringLiteral("ZaznaczBtn"));
+    CloseBtn = NewDialogButton(QStringLiteral("&Zamknij"), QStringLiteral("CloseBtn"));
 
     ProgressBar = new QProgressBar;
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));

@@ -28,26 +28,18 @@ TKadmoFrm::TKadmoFrm(QWidget* parent) : QDialog(parent)
     PrzegladajBtn = NewBrowseButton(QStringLiteral("PrzegladajBtn"));
     auto* label = new QLabel(QStringLiteral("&Folder programu Biuro Kadmo"));
     label->setBuddy(EdFolder);
-    CzytajKadmoBtn = new QPushButton(QStringLiteral("&Utwórz listę podatników"));
-    CzytajKadmoBtn->setObjectName(QStringLiteral("CzytajKadmoBtn"));
-    auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(EdFolder, 1);
-    folderRow->addWidget(PrzegladajBtn);
+    CzytajKadmoBtn = NewDialogButton(QStringLiteral("&Utwórz listę podatników"), QStringLiteral("CzytajKadmoBtn"));
+    QHBoxLayout* folderRow = BoxWithBrowseButton(EdFolder, PrzegladajBtn);
     folderRow->addWidget(CzytajKadmoBtn);
 
     ListaZazn = new TCheckList;
     ListaZazn->setObjectName(QStringLiteral("ListaZazn"));
     ListaZazn->setMinimumHeight(300);
 
-    ZaznaczBtn = new QPushButton(QStringLiteral("Zaznacz wszystkich podatników"));
-    OdznaczBtn = new QPushButton(QStringLiteral("Usuń zaznaczenie wszystkich podatników"));
-    ImportBtn = new QPushButton(QStringLiteral("&Importuj zaznaczonych podatników"));
-    CloseBtn = new QPushButton(QStringLiteral("&Zamknij"));
-    ZaznaczBtn->setObjectName(QStringLiteral("ZaznaczBtn"));
-    OdznaczBtn->setObjectName(QStringLiteral("OdznaczBtn"));
-    ImportBtn->setObjectName(QStringLiteral("ImportBtn"));
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    for (QPushButton* b : {CzytajKadmoBtn, ZaznaczBtn, OdznaczBtn, ImportBtn}) b->setAutoDefault(false);
+    ZaznaczBtn = NewDialogButton(QStringLiteral("Zaznacz wszystkich podatników"), QStringLiteral("ZaznaczBtn"));
+    OdznaczBtn = NewDialogButton(QStringLiteral("Usuń zaznaczenie wszystkich podatników"), QStringLiteral("OdznaczBtn"));
+    ImportBtn = NewDialogButton(QStringLiteral("&Importuj zaznaczonych podatników"), QStringLiteral("ImportBtn"));
+    CloseBtn = NewDialogButton(QStringLiteral("&Zamknij"), QStringLiteral("CloseBtn"));
     CloseBtn->setDefault(true);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ZaznaczBtn);
@@ -57,8 +49,7 @@ TKadmoFrm::TKadmoFrm(QWidget* parent) : QDialog(parent)
     buttons->addStretch(1);
     buttons->addWidget(CloseBtn);
 
-    StatusBar = new QStatusBar;
-    StatusBar->setSizeGripEnabled(false);
+    StatusBar = NewStatusLine();
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(ListaZazn, 1);
