@@ -1,6 +1,7 @@
 #include "exchange/IniFile.h"
 
-#include "exchange/Cp1250.h"
+#include "core/Windows1250.h"
+#include "exchange/FileText.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -156,7 +157,7 @@ QString TIniFile::text() const
 QByteArray TIniFile::encoded() const
 {
     const QString t = text();
-    return FitsCp1250(t) ? ToCp1250(t) : t.toUtf8();
+    return FitsWindows1250(t) ? ToWindows1250(t) : t.toUtf8();
 }
 
 bool TIniFile::Save(const QString& path, QString* error) const

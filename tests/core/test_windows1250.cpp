@@ -17,3 +17,19 @@ TEST(Windows1250, WhatTheCodePageLacks)
     EXPECT_EQ(ToWindows1250(QStringLiteral("a✓ß")), QByteArray("a?\xdf"));
     EXPECT_EQ(FromWindows1250(QByteArray("\x81x")), QStringLiteral("\uFFFDx"));
 }
+
+TEST(Windows1250, EveryDefinedByteRoundTrips)
+{
+    int undefined = 0;
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, char(b));
+        const QString s = FromWindows1250(one);
+        ASSERT_EQ(s.size(), 1);
+        if (s[0] == QChar(0xFFFD)) {
+            ++undefined;
+            continue;
+        }
+        EXPECT_EQ(ToWindows1250(s), one) << "byte " << b;
+    }
+    EXPECT_EQ(undefined, 5);   // 0x81, 0x83, 0x88, 0x90, 0x98
+}

@@ -2,7 +2,7 @@
 
 #include "TestEnv.h"
 #include "core/FDM.h"
-#include "exchange/Cp1250.h"
+#include "core/Windows1250.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/IniFile.h"
 
@@ -66,7 +66,7 @@ protected:
         EXPECT_TRUE(TIniFile::Load(path, ini));
         return ImportExchangeFile(ini);
     }
-    TImportResult importText(const QString& text) { return importBytes(ToCp1250(text)); }
+    TImportResult importText(const QString& text) { return importBytes(ToWindows1250(text)); }
 
     int count() { return dm->Podatnik->recordCount(); }
     // The row of the taxpayer with this surname (the first one).
@@ -246,7 +246,7 @@ TEST_F(ExchangeFile, Windows1250AndUtf8FilesBothImport)
 {
     const QString text = U("[ZESTAW]\r\nLICZNIK=1\r\n[ZESTAW1]\r\nPOD_NIP=%1\r\nPOD_NAZWISKO=Gęślą-Jaźń\r\n"
                            "POD_IMIE_1=Żaneta\r\nPOD_ULICA=Świętokrzyska\r\nURZAD=Urząd Skarbowy Łódź-Górna\r\n");
-    EXPECT_EQ(importBytes(ToCp1250(text.arg(1))).added, 1);
+    EXPECT_EQ(importBytes(ToWindows1250(text.arg(1))).added, 1);
     EXPECT_EQ(importBytes(text.arg(2).toUtf8()).added, 1);
     EXPECT_EQ(importBytes("\xEF\xBB\xBF" + text.arg(3).toUtf8()).added, 1);
     const auto rows = dm->Podatnik->select(QStringLiteral("NIP IN ('1','2','3')"), {},

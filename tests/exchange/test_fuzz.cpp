@@ -6,7 +6,7 @@
 
 #include "TestEnv.h"
 #include "core/FDM.h"
-#include "exchange/Cp1250.h"
+#include "core/Windows1250.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/IniFile.h"
 #include "exchange/Kadmo.h"
@@ -127,7 +127,7 @@ TEST_F(Fuzz, ExchangeFileReader)
     const QByteArray byHand = QString(U("[ZESTAW]\nLICZNIK=3\n[ZESTAW1]\nPOD_NAZWISKO=Źdźbło\nURZAD=Urząd X\n"
                                         "[ZESTAW3]\nPOD_NIP=9\nMAL_DATA_UR=1960-02-29\n"))
                                   .toUtf8();
-    TMutator m(seed, {exported, byHand, ToCp1250(QString::fromUtf8(byHand))});
+    TMutator m(seed, {exported, byHand, ToWindows1250(QString::fromUtf8(byHand))});
     static const QRegularExpression sectionName(QStringLiteral("^ZESTAW[1-9][0-9]*$"),
                                                 QRegularExpression::CaseInsensitiveOption);
 
@@ -175,7 +175,7 @@ TEST_F(Fuzz, ClientDataFileReader)
     const int runs = envInt("ZORVIK_FUZZ_RUNS", 300);
     const quint32 seed = quint32(envInt("ZORVIK_FUZZ_SEED", 2008)) + 1;
     const QByteArray seedFile =
-        ToCp1250(U("[wariant-1]\r\nNIP_f=123-456-32-18\r\nNazwisko=Wróbel\r\nimie1=Łucja\r\ndataUr=05.11.1960\r\n"
+        ToWindows1250(U("[wariant-1]\r\nNIP_f=123-456-32-18\r\nNazwisko=Wróbel\r\nimie1=Łucja\r\ndataUr=05.11.1960\r\n"
                    "woj_f=mazowieckie\r\nulica_f=Świętokrzyska\r\nUS_f=Urząd Skarbowy Warszawa-Śródmieście\r\n"));
     TMutator m(seed, {seedFile, QByteArray("[wariant-1]\nNazwisko=A\n")});
     QDir(dir.path()).mkpath(QStringLiteral("Dane1.obs"));

@@ -2,7 +2,7 @@
 
 #include "TestEnv.h"
 #include "core/FDM.h"
-#include "exchange/Cp1250.h"
+#include "core/Windows1250.h"
 #include "exchange/Kadmo.h"
 
 #include <QDate>
@@ -24,7 +24,7 @@ protected:
         const QString path = QDir(folder.path()).filePath(entry + u'/' + fileName);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ToCp1250(QStringLiteral("[ogolne]\r\nNazwisko=Zła sekcja\r\n[wariant-1]\r\nNazwisko= %1 \r\nimie1=%2\r\n%3")
+        f.write(ToWindows1250(QStringLiteral("[ogolne]\r\nNazwisko=Zła sekcja\r\n[wariant-1]\r\nNazwisko= %1 \r\nimie1=%2\r\n%3")
                              .arg(surname, firstName, more)));
         return path;
     }

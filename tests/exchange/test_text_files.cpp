@@ -1,7 +1,8 @@
-// The Windows-1250 codec, UTF-8 detection and the INI reader/writer of files shared with
-// Windows programs.
+// Files shared with Windows programs: which code page a text needs, UTF-8 detection and the
+// INI reader/writer.
 
-#include "exchange/Cp1250.h"
+#include "core/Windows1250.h"
+#include "exchange/FileText.h"
 #include "exchange/IniFile.h"
 
 #include <QFile>
@@ -18,38 +19,16 @@ std::string show(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-TEST(Cp1250, PolishLettersHaveTheirWindowsBytes)
+TEST(FileText, WhatWindows1250CannotHoldIsFound)
 {
-    EXPECT_EQ(ToCp1250(kPolish), kPolish1250);
-    EXPECT_EQ(FromCp1250(kPolish1250), kPolish);
-    EXPECT_EQ(ToCp1250(u"Kowalski 12/3"), QByteArray("Kowalski 12/3"));
+    EXPECT_TRUE(FitsWindows1250(kPolish));
+    EXPECT_TRUE(FitsWindows1250(u"Kowalski 12/3 ?"));
+    EXPECT_FALSE(FitsWindows1250(u"Nuñez"));
+    EXPECT_FALSE(FitsWindows1250(QString::fromUtf8("a😀b")));
+    EXPECT_FALSE(FitsWindows1250(u"\uFFFD"));
 }
 
-TEST(Cp1250, EveryDefinedByteRoundTrips)
-{
-    int undefined = 0;
-    for (int b = 0; b < 256; ++b) {
-        const QByteArray one(1, char(b));
-        const QString s = FromCp1250(one);
-        ASSERT_EQ(s.size(), 1);
-        if (s[0] == QChar(0xFFFD)) {
-            ++undefined;
-            continue;
-        }
-        EXPECT_EQ(ToCp1250(s), one) << "byte " << b;
-    }
-    EXPECT_EQ(undefined, 5);   // 0x81, 0x83, 0x88, 0x90, 0x98
-}
-
-TEST(Cp1250, CharactersOutsideTheCodePageBecomeOneQuestionMark)
-{
-    EXPECT_FALSE(FitsCp1250(u"Nuñez"));
-    EXPECT_TRUE(FitsCp1250(kPolish));
-    EXPECT_EQ(ToCp1250(u"Nuñez"), QByteArray("Nu?ez"));
-    EXPECT_EQ(ToCp1250(QString::fromUtf8("a😀b")), QByteArray("a?b"));   // a pair of surrogates is one character
-}
-
-TEST(Utf8, WellFormedOnly)
+TEST(FileText, WellFormedOnly)
 {
     struct Case {
         const char* bytes;
@@ -70,12 +49,12 @@ TEST(Utf8, WellFormedOnly)
     for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(QByteArrayView(c.bytes)), c.valid) << c.bytes;
 }
 
-TEST(Utf8, FileTextIsUtf8WhenValidElseWindows1250)
+TEST(FileText, FileTextIsUtf8WhenValidElseWindows1250)
 {
     const QString lodz = QString::fromUtf8("Łódź");
     EXPECT_EQ(DecodeFileText(lodz.toUtf8()), lodz);
     EXPECT_EQ(DecodeFileText(QByteArray("\xEF\xBB\xBF") + lodz.toUtf8()), lodz);   // mark dropped
-    EXPECT_EQ(DecodeFileText(ToCp1250(lodz)), lodz);
+    EXPECT_EQ(DecodeFileText(ToWindows1250(lodz)), lodz);
 }
 
 TEST(IniFile, ReadsAsTheWindowsServiceDoes)

@@ -6,7 +6,7 @@
 #include "core/Config.h"
 #include "core/FDM.h"
 #include "core/Schema.h"
-#include "exchange/Cp1250.h"
+#include "core/Windows1250.h"
 #include "exchange/IniFile.h"
 #include "exchange/ui/ExchangeCommands.h"
 #include "exchange/ui/ExchangeWidgets.h"
@@ -124,7 +124,7 @@ TEST_F(ExchangeDialogs, ExportAsksBeforeReplacingAFileAndRemembersIt)
     EXPECT_EQ(written.value(QStringLiteral("ZESTAW"), QStringLiteral("LICZNIK")), QStringLiteral("2"));
     EXPECT_EQ(written.value(QStringLiteral("ZESTAW1"), QStringLiteral("POD_NAZWISKO")), QStringLiteral("Abacki"));
     EXPECT_EQ(written.value(QStringLiteral("ZESTAW2"), QStringLiteral("POD_NAZWISKO")), U("Żak"));
-    EXPECT_TRUE(read(target).contains(ToCp1250(U("Żak"))));   // Windows-1250 on disk
+    EXPECT_TRUE(read(target).contains(ToWindows1250(U("Żak"))));   // Windows-1250 on disk
     // Nothing else is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Podatnik.txt")});
 
@@ -158,7 +158,7 @@ TEST_F(ExchangeDialogs, ImportReportsAMissingFileAndTheResult)
 
     messages->clear();
     const QString file = write(QStringLiteral("Podatnik.txt"),
-                               ToCp1250(U("[ZESTAW]\r\nLICZNIK=2\r\n[ZESTAW1]\r\nPOD_NIP=111-111-11-11\r\nPOD_NAZWISKO=Żak\r\n"
+                               ToWindows1250(U("[ZESTAW]\r\nLICZNIK=2\r\n[ZESTAW1]\r\nPOD_NIP=111-111-11-11\r\nPOD_NAZWISKO=Żak\r\n"
                                           "[ZESTAW2]\r\nPOD_NIP=444-444-44-44\r\nPOD_NAZWISKO=Łoś\r\nPOD_IMIE_1=Ewa\r\n")));
     f.EdNazwaPliku->setText(file);
     EXPECT_EQ(f.CzytajBtnClick(), 1);
@@ -257,7 +257,7 @@ TEST_F(ExchangeDialogs, AccountingOffice)
 {
     auto client = [&](const char* entry, const QString& body) {
         QDir(dir.path()).mkpath(QString::fromLatin1(entry));
-        write(QString::fromLatin1(entry) + QStringLiteral("/Danest.dta"), ToCp1250(QStringLiteral("[wariant-1]\r\n") + body));
+        write(QString::fromLatin1(entry) + QStringLiteral("/Danest.dta"), ToWindows1250(QStringLiteral("[wariant-1]\r\n") + body));
     };
     client("Dane1.obs", U("Nazwisko=Wróbel\r\nimie1=Łucja\r\nNIP_f=123-456-32-18\r\ndataUr=05.11.1960\r\n"));
     client("Dane2.obs", U("Nazwisko=ŻAK\r\nimie1=ŁUKASZ\r\n"));
@@ -311,7 +311,7 @@ TEST_F(ExchangeDialogs, TheMainWindowOpensTheImportAndShowsTheNewTaxpayers)
     EXPECT_EQ(main.List()->model()->rowCount(), 3);
 
     const QString file = write(QStringLiteral("Podatnik.txt"),
-                               ToCp1250(U("[ZESTAW]\r\nLICZNIK=1\r\n[ZESTAW1]\r\nPOD_NIP=444-444-44-44\r\n"
+                               ToWindows1250(U("[ZESTAW]\r\nLICZNIK=1\r\n[ZESTAW1]\r\nPOD_NIP=444-444-44-44\r\n"
                                           "POD_NAZWISKO=Łoś\r\nPOD_IMIE_1=Ewa\r\n")));
     ModalScript script;
     script.then([&](QWidget* w) {

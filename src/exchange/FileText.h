@@ -1,18 +1,13 @@
 #pragma once
-// Text of files shared with Windows programs: the Windows-1250 code page (Central European),
-// and the detection of UTF-8 for files that may come in either form.
+// Text files shared with Windows programs that may come in either of two forms: the
+// Windows-1250 code page (core/Windows1250.h) or UTF-8.
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
-// Windows-1250 bytes to text. The five bytes the code page leaves undefined give U+FFFD.
-QString FromCp1250(QByteArrayView bytes);
-// Text to Windows-1250; a character the code page lacks becomes '?'.
-QByteArray ToCp1250(QStringView text);
 // Whether every character of the text has a Windows-1250 byte.
-bool FitsCp1250(QStringView text);
+bool FitsWindows1250(QStringView text);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above
 // U+10FFFF, no sequence cut short).
