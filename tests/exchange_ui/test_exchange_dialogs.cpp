@@ -181,7 +181,7 @@ TEST_F(ExchangeDialogs, TheImportDialogCannotBeClosedWhileItRuns)
     f.EdNazwaPliku->setText(file);
     bool triedWhileRunning = false;
     QTimer::singleShot(0, &f, [&] {
-        triedWhileRunning = !f.CanClose();
+        triedWhileRunning = f.Running();
         f.close();
         f.reject();
     });

@@ -1,5 +1,6 @@
 #include "exchange/ui/ExchangeWidgets.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -39,6 +40,17 @@ void TFileBox::dropEvent(QDropEvent* e)
     }
     setText(f);
     e->acceptProposedAction();
+}
+
+void TBusyDialog::reject()
+{
+    if (!running_) QDialog::reject();
+}
+
+void TBusyDialog::closeEvent(QCloseEvent* e)
+{
+    if (running_) e->ignore();
+    else QDialog::closeEvent(e);
 }
 
 TCheckList::TCheckList(QWidget* parent) : QListWidget(parent)

@@ -1,7 +1,9 @@
 #pragma once
-// Pieces the exchange dialogs share: a file box that takes a file dropped on it, a list of
-// taxpayers with check marks, and the status line that counts them.
+// Pieces the exchange dialogs share: a dialog that stays open while its command runs, a file
+// box that takes a file dropped on it, a list of taxpayers with check marks, the status line
+// that counts them, and the buttons.
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QString>
@@ -36,6 +38,24 @@ public:
 Q_SIGNALS:
     // A line's check mark was changed (by the user or by code).
     void checksChanged();
+};
+
+// A dialog that cannot be closed (close box, Esc) while its command runs.
+class TBusyDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    bool Running() const { return running_; }
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void setRunning(bool on) { running_ = on; }
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool running_ = false;
 };
 
 // " Zaznaczono: " + the number of checked lines.

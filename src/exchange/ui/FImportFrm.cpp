@@ -8,7 +8,6 @@
 #include "exchange/ui/ExchangeWidgets.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TImportFrm::TImportFrm(QWidget* parent) : QDialog(parent)
+TImportFrm::TImportFrm(QWidget* parent) : TBusyDialog(parent)
 {
     setObjectName(QStringLiteral("ImportFrm"));
     setWindowTitle(QStringLiteral("Import danych podatników"));
@@ -61,7 +60,7 @@ void TImportFrm::browse()
 
 void TImportFrm::setImporting(bool on)
 {
-    canClose_ = !on;
+    setRunning(on);
     CzytajBtn->setEnabled(!on);
     CloseBtn->setEnabled(!on);
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -97,15 +96,4 @@ int TImportFrm::CzytajBtnClick()
     ShowWarning(ImportSummaryText(r));
     if (r.added > 0) WriteExchangeFile(name);
     return r.added;
-}
-
-void TImportFrm::reject()
-{
-    if (canClose_) QDialog::reject();
-}
-
-void TImportFrm::closeEvent(QCloseEvent* e)
-{
-    if (canClose_) QDialog::closeEvent(e);
-    else e->ignore();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // "Import danych podatników": adds the taxpayers of an exchange file who are not in the register.
 
-#include <QDialog>
+#include "exchange/ui/ExchangeWidgets.h"
 
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-class TImportFrm : public QDialog {
+class TImportFrm : public TBusyDialog {
     Q_OBJECT
 public:
     explicit TImportFrm(QWidget* parent = nullptr);
@@ -18,18 +18,7 @@ public:
 
     // Reads the named file; gives the number of taxpayers added (-1 when nothing was read).
     int CzytajBtnClick();
-    // Whether the dialog may close now (not while an import runs).
-    bool CanClose() const { return canClose_; }
-
-public Q_SLOTS:
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void browse();
     void setImporting(bool on);
-
-    bool canClose_ = true;
 };

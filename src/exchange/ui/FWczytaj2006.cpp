@@ -8,14 +8,13 @@
 #include "exchange/ui/ExchangeWidgets.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TWczytaj2006Frm::TWczytaj2006Frm(QWidget* parent) : QDialog(parent)
+TWczytaj2006Frm::TWczytaj2006Frm(QWidget* parent) : TBusyDialog(parent)
 {
     setObjectName(QStringLiteral("Wczytaj2006Frm"));
     setWindowTitle(QStringLiteral("Wczytanie danych podatników"));
@@ -92,12 +91,12 @@ void TWczytaj2006Frm::ZaznaczBtnClick() { EdLista->setAllChecked(true); }
 
 int TWczytaj2006Frm::StartBtnClick()
 {
-    if (running_ || !source_) return -1;
+    if (Running() || !source_) return -1;
     if (EdLista->checkedCount() == 0) {
         ShowWarning(QStringLiteral("Nie zaznaczono podatników do wczytania."));
         return -1;
     }
-    running_ = true;
+    setRunning(true);
     for (QPushButton* b : {StartBtn, ZaznaczBtn, CloseBtn}) b->setEnabled(false);
     EdLista->setEnabled(false);
     ProgressBar->setRange(1, EdLista->count());
@@ -121,7 +120,7 @@ int TWczytaj2006Frm::StartBtnClick()
     }
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
-    running_ = false;
+    setRunning(false);
     for (QPushButton* b : {StartBtn, ZaznaczBtn, CloseBtn}) b->setEnabled(true);
     EdLista->setEnabled(true);
     if (!failure.isEmpty()) {
@@ -130,15 +129,4 @@ int TWczytaj2006Frm::StartBtnClick()
     }
     ShowWarning(QStringLiteral("Liczba wczytanych podatników: ") + QString::number(count));
     return count;
-}
-
-void TWczytaj2006Frm::reject()
-{
-    if (!running_) QDialog::reject();
-}
-
-void TWczytaj2006Frm::closeEvent(QCloseEvent* e)
-{
-    if (running_) e->ignore();
-    else QDialog::closeEvent(e);
 }

@@ -2,7 +2,7 @@
 // "Wczytanie danych podatników": chosen taxpayers of the previous year's register come over,
 // with their spouses, offices and the descriptions of their PIT/B attachments.
 
-#include <QDialog>
+#include "exchange/ui/ExchangeWidgets.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class QPushButton;
 class TCheckList;
 class TPreviousYear;
 
-class TWczytaj2006Frm : public QDialog {
+class TWczytaj2006Frm : public TBusyDialog {
     Q_OBJECT
 public:
     explicit TWczytaj2006Frm(QWidget* parent = nullptr);
@@ -31,15 +31,7 @@ public:
     void ZaznaczBtnClick();
     // Takes over the checked taxpayers; gives how many were added (-1 when none was checked).
     int StartBtnClick();
-    bool Running() const { return running_; }
-
-public Q_SLOTS:
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     std::unique_ptr<TPreviousYear> source_;
-    bool running_ = false;
 };
