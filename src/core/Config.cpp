@@ -6,59 +6,101 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString kOrg = QStringLiteral("Marvon");
-const QString kMachineApp = QStringLiteral("Dekvar");
+const QString kSettingsApp = QStringLiteral("Dekvar");
 const QString kThisYear = QStringLiteral("Rok2008");
 const QString kPrevYear = QStringLiteral("Rok2007");
 
 QString g_iniOverride;
+QString g_dataOverride;
 
-// The machine-wide key is only opened, never created by the program.
-QString readMachine(const QString& group, const QString& name)
+// The machine-wide key is only opened, never created by the program. The user's own key
+// is read without falling back to the machine-wide one: each scope is asked on its own.
+QString readScope(QSettings::Scope scope, const QString& group, const QString& name)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::SystemScope, kOrg, kMachineApp);
+    QSettings s(QSettings::NativeFormat, scope, kOrg, kSettingsApp);
+    s.setFallbacksEnabled(false);
     if (!s.childGroups().contains(group)) return QString();
     s.beginGroup(group);
     return s.value(name).toString();
 }
 
-void writeMachine(const QString& group, const QString& name, const QString& value)
+QString readValue(const QString& group, const QString& name)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::SystemScope, kOrg, kMachineApp);
-    if (!s.childGroups().contains(group)) return;  // a missing key: nothing is written, nothing said
+    const QString own = readScope(QSettings::UserScope, group, name);
+    return own.isEmpty() ? readScope(QSettings::SystemScope, group, name) : own;
+}
+
+bool writeScope(QSettings::Scope scope, const QString& group, const QString& name, const QString& value)
+{
+    QSettings s(QSettings::NativeFormat, scope, kOrg, kSettingsApp);
+    s.setFallbacksEnabled(false);
     s.beginGroup(group);
     s.setValue(name, value);
+    s.endGroup();
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+bool hasGroup(QSettings::Scope scope, const QString& group)
+{
+    QSettings s(QSettings::NativeFormat, scope, kOrg, kSettingsApp);
+    s.setFallbacksEnabled(false);
+    return s.childGroups().contains(group);
+}
+
+void writeValue(const QString& group, const QString& name, const QString& value)
+{
+    if (hasGroup(QSettings::UserScope, group)) {
+        writeScope(QSettings::UserScope, group, name, value);
+        return;
+    }
+    if (!hasGroup(QSettings::SystemScope, group)) return;  // no installation: nothing is written, nothing said
+    // An ordinary user cannot write the machine-wide settings: remember it for this user.
+    if (!writeScope(QSettings::SystemScope, group, name, value))
+        writeScope(QSettings::UserScope, group, name, value);
 }
 
 }  // namespace
 
 QString ReadDataPath()
 {
-    const QString p = readMachine(kThisYear, QStringLiteral("Sciezka"));
+    const QString p = readValue(kThisYear, QStringLiteral("Sciezka"));
     return p.isEmpty() ? QString() : WithTrailingSeparator(p);
 }
 
 QString ReadPreviousYearPath()
 {
-    const QString p = readMachine(kPrevYear, QStringLiteral("Sciezka"));
+    const QString p = readValue(kPrevYear, QStringLiteral("Sciezka"));
     return p.isEmpty() ? QString() : WithTrailingSeparator(p);
 }
 
-QString ReadBackupFolder() { return readMachine(kThisYear, QStringLiteral("Backup")); }
-void WriteBackupFolder(const QString& folder) { writeMachine(kThisYear, QStringLiteral("Backup"), folder); }
-QString ReadExchangeFile() { return readMachine(kThisYear, QStringLiteral("Import")); }
-void WriteExchangeFile(const QString& fileName) { writeMachine(kThisYear, QStringLiteral("Import"), fileName); }
+QString ReadBackupFolder() { return readValue(kThisYear, QStringLiteral("Backup")); }
+void WriteBackupFolder(const QString& folder) { writeValue(kThisYear, QStringLiteral("Backup"), folder); }
+QString ReadExchangeFile() { return readValue(kThisYear, QStringLiteral("Import")); }
+void WriteExchangeFile(const QString& fileName) { writeValue(kThisYear, QStringLiteral("Import"), fileName); }
 
-bool InstallDataPath(const QString& folder)
+bool WriteDataPath(const QString& folder, SettingsScope scope)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::SystemScope, kOrg, kMachineApp);
-    s.beginGroup(kThisYear);
-    s.setValue(QStringLiteral("Sciezka"), QDir::toNativeSeparators(folder));
-    s.endGroup();
-    s.sync();
-    return s.status() == QSettings::NoError;
+    return writeScope(scope == SettingsScope::Machine ? QSettings::SystemScope : QSettings::UserScope, kThisYear,
+                      QStringLiteral("Sciezka"), QDir::toNativeSeparators(folder));
+}
+
+SettingsScope InstallScope()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0 ? SettingsScope::Machine : SettingsScope::User;
+#else
+    // Administrator rights are what lets the machine-wide settings be written.
+    QSettings s(QSettings::NativeFormat, QSettings::SystemScope, kOrg, kSettingsApp);
+    return s.isWritable() ? SettingsScope::Machine : SettingsScope::User;
+#endif
 }
 
 QString IniFilePath()
@@ -67,10 +109,17 @@ QString IniFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zorvik2008.ini");
 }
 
+QString UserDataLocation()
+{
+    if (!g_dataOverride.isEmpty()) return g_dataOverride;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
 void SetConfigRoot(const QString& root)
 {
     if (root.isEmpty()) {
         g_iniOverride.clear();
+        g_dataOverride.clear();
         return;
     }
     QDir().mkpath(root + QStringLiteral("/system"));
@@ -81,6 +130,7 @@ void SetConfigRoot(const QString& root)
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, root + QStringLiteral("/system"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + QStringLiteral("/user"));
     g_iniOverride = root + QStringLiteral("/config/Zorvik2008.ini");
+    g_dataOverride = root + QStringLiteral("/share");
 }
 
 TRunSettings& RunSettings()

@@ -1,7 +1,10 @@
 #pragma once
 // Where the settings live.
-//  - machine-wide key "Marvon/Dekvar", groups "Rok2008" and "Rok2007" (the installation writes it):
-//    the data folder, the last backup folder, the last exchange file;
+//  - key "Marvon/Dekvar", groups "Rok2008" and "Rok2007": the data folder, the last backup
+//    folder, the last exchange file. It exists machine-wide (an office shares one data folder
+//    among its users; written by the installation step run by an administrator) and in the
+//    user's own settings (written by the installation step run by an ordinary user and by the
+//    program when the user picks a data folder). The user's value, when set, comes first;
 //  - per-user key "Marvon/Zorvik 2008", one group per window: window placements (TWindow);
 //  - the ini file "Zorvik2008.ini" in the user's configuration folder: the main window's
 //    placement and the print settings (TRunSettings), read once and written once per run.
@@ -13,21 +16,33 @@
 QString ReadDataPath();
 // The data folder of the previous year's installation, the same way.
 QString ReadPreviousYearPath();
+// "Backup" and "Import" are written where the user's installation is: the user's own key
+// when it exists, else the machine-wide one (the user's own when that one is not writable);
+// without any installation key they are not remembered.
 QString ReadBackupFolder();
 void WriteBackupFolder(const QString& folder);
 QString ReadExchangeFile();
 void WriteExchangeFile(const QString& fileName);
 
-// Installation only: creates the machine-wide key when needed and stores the data folder.
-// Returns false when the settings store cannot be written.
-bool InstallDataPath(const QString& folder);
+enum class SettingsScope { User, Machine };
+
+// Records the data folder in `scope`, creating the key there when needed. Returns false
+// when that settings store cannot be written (machine-wide settings by an ordinary user).
+bool WriteDataPath(const QString& folder, SettingsScope scope);
+// Where the installation step records the data folder: machine-wide when it runs with
+// administrator rights, else in the user's own settings.
+SettingsScope InstallScope();
 
 // Full name of the ini file.
 QString IniFilePath();
+// The folder where the platform keeps a user's application data (the default data folder
+// is made in it).
+QString UserDataLocation();
 
-// Redirects the machine-wide key, the per-user keys and the ini file into `root`
-// (subfolders "system", "user", "config"). Tests use it so that the real user's
-// settings are never touched. An empty root restores the platform defaults.
+// Redirects the machine-wide key, the per-user keys, the ini file and the user's data
+// location into `root` (subfolders "system", "user", "config", "share"). Tests use it so that
+// the real user's settings and data are never touched. An empty root restores the platform
+// defaults.
 void SetConfigRoot(const QString& root);
 
 // The run settings of the ini file.

@@ -97,6 +97,7 @@ TDM::TDM(bool open, QObject* parent) : QObject(parent)
 
 TDM::~TDM()
 {
+    blockSignals(true);  // nobody is to look at a data module going away
     CloseDatabase();
     if (g_instance == this) g_instance = nullptr;
 }
@@ -178,13 +179,20 @@ bool TDM::OpenTables() { return OpenTables(ReadDataPath()); }
 bool TDM::OpenTables(const QString& folder)
 {
     folder_ = folder;
+    bool opened = true;
     for (TTable* t : tables_)
-        if (!OpenTable(t, folder)) return false;
-    for (TQuery* q : queries_) {
-        q->close();
-        q->setFolder(folder);
+        if (!OpenTable(t, folder)) {
+            opened = false;
+            break;
+        }
+    if (opened) {
+        for (TQuery* q : queries_) {
+            q->close();
+            q->setFolder(folder);
+        }
     }
-    return true;
+    Q_EMIT folderChanged();
+    return opened;
 }
 
 bool TDM::OpenTable(TTable* table, const QString& folder)
@@ -206,6 +214,7 @@ void TDM::CloseDatabase()
     for (TTable* t : tables_) t->close();
     for (TQuery* q : queries_) q->close();
     closeConnections();
+    Q_EMIT folderChanged();
 }
 
 void TDM::setOppCityFilter(const QString& city)

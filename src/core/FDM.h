@@ -44,6 +44,12 @@ public:
     bool OpenTable(TTable* table, const QString& folder);
     void CloseDatabase();
 
+Q_SIGNALS:
+    // The tables were closed or (re)opened: the data folder in use may have changed.
+    void folderChanged();
+
+public:
+
     // The organisation picker's city filter for `Opp`.
     void setOppCityFilter(const QString& city);
     QString OppCityFilter() const { return oppCity_; }

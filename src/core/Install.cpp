@@ -5,18 +5,18 @@
 #include "PolishText.h"
 #include "Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 
 namespace {
 
-// Reference files are compiled into the program.
-const QString kRefPrefix = QStringLiteral(":/refdata/");
+// The copy of the reference files built into the program.
+const QString kBuiltInRefData = QStringLiteral(":/refdata");
 
 const TTableDef* tableForFile(const QString& fileName)
 {
@@ -102,7 +102,7 @@ void execIn(const QString& path, const QStringList& statements)
 
 QString DefaultDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zorvik2008");
+    return UserDataLocation() + QStringLiteral("/Zorvik2008");
 }
 
 void CreateTableFiles(const QString& folder)
@@ -114,10 +114,19 @@ void CreateTableFiles(const QString& folder)
     }
 }
 
-QString LoadReferenceData(const QString& folder)
+QString ReferenceDataSource()
 {
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvik2008/refdata");
+    if (QFileInfo(installed).isDir() && !QDir(installed).entryList({QStringLiteral("*.csv")}, QDir::Files).isEmpty())
+        return QDir::cleanPath(installed);
+    return kBuiltInRefData;
+}
+
+QString LoadReferenceData(const QString& folder, const QString& sourceIn)
+{
+    const QString source = sourceIn.isEmpty() ? ReferenceDataSource() : sourceIn;
     QStringList report;
-    QDirIterator it(kRefPrefix, {QStringLiteral("*.csv")}, QDir::Files);
+    QDirIterator it(source, {QStringLiteral("*.csv")}, QDir::Files);
     QStringList files;
     while (it.hasNext()) files << it.next();
     files.sort();
@@ -133,7 +142,7 @@ QString LoadReferenceData(const QString& folder)
     return report.join(QStringLiteral(", "));
 }
 
-TInstallResult InstallDataFolder(const QString& folderIn, bool writeSetting)
+TInstallResult InstallDataFolder(const QString& folderIn, std::optional<SettingsScope> record)
 {
     TInstallResult r;
     const QString folder = QDir::cleanPath(QDir(folderIn.isEmpty() ? DefaultDataFolder() : folderIn).absolutePath());
@@ -157,7 +166,7 @@ TInstallResult InstallDataFolder(const QString& folderIn, bool writeSetting)
         r.message = QStringLiteral("Instalacja nie powiodła się: %1").arg(e.message());
         return r;
     }
-    if (writeSetting && !InstallDataPath(folder)) {
+    if (record && !WriteDataPath(folder, *record)) {
         r.message += QStringLiteral("\nNie udało się zapisać ustawienia \"Sciezka\" (brak uprawnień?).");
         return r;
     }

@@ -1,8 +1,12 @@
 #pragma once
 // The installation step: a new data folder with every table file, the reference data
-// that ships with the program, and the machine-wide setting naming the folder.
+// that ships with the program, and the setting naming the folder.
+
+#include "Config.h"
 
 #include <QString>
+
+#include <optional>
 
 // Where a data folder goes when none is named: the platform's application-data folder.
 QString DefaultDataFolder();
@@ -13,11 +17,16 @@ struct TInstallResult {
     QString message;        // Polish text for the user
 };
 
-// Creates the data folder (never overwriting an existing one) and, when `writeSetting`,
-// stores it as the data folder of the installation.
-TInstallResult InstallDataFolder(const QString& folder, bool writeSetting = true);
+// Creates the data folder (never overwriting an existing one) and, when `record` names a
+// scope, records it there as the data folder of the installation.
+TInstallResult InstallDataFolder(const QString& folder, std::optional<SettingsScope> record);
 
 // Creates the empty table files in `folder` (existing files are left alone). Throws DbError.
 void CreateTableFiles(const QString& folder);
-// Loads the shipped reference files into the tables of `folder`; gives the rows added per file.
-QString LoadReferenceData(const QString& folder);
+// Where the reference files are read from: the folder installed beside the program
+// ("../share/zorvik2008/refdata" from the program's folder) when it is there, so that an
+// administrator can bring them up to date, else the copy built into the program.
+QString ReferenceDataSource();
+// Loads the reference files of `source` (default: ReferenceDataSource()) into the tables of
+// `folder`; gives the rows added per file.
+QString LoadReferenceData(const QString& folder, const QString& source = QString());
