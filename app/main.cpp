@@ -1,4 +1,5 @@
 #include "About.h"
+#include "DataFolderFrm.h"
 #include "exchange/ui/BackupCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
 #include "FDM.h"
@@ -14,11 +15,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zorvik 2008"));
     QApplication::setOrganizationName(QStringLiteral("Marvon"));
     QApplication::setWindowIcon(AppIcon());
+    // Ties the windows to the menu entry the program was started from.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorvik"));
 
     QtMessageSink sink;
     SetMessageSink(&sink);
 
-    TDM dm;          // opens every table of the data folder
+    TDM dm(false);
+    if (!OpenDataFolderAtStart(&dm)) return 0;   // the user chose to end
     TMainForm main;  // reads the ini file; writes it when destroyed
     InstallFormCommands(main);
     InstallBackupCommands(main);

@@ -302,7 +302,8 @@ TEST_F(MainForm, MenusInTheirOrder)
                            QStringLiteral("Dane biura rachunkowego"), QStringLiteral("-"),
                            QStringLiteral("Kopia bezpieczeństwa"), QStringLiteral("Odtwarzanie danych"),
                            QStringLiteral("-"), QStringLiteral("Eksport danych podatników"),
-                           QStringLiteral("Import danych podatników"), QStringLiteral("-"), QStringLiteral("Zakończ")}));
+                           QStringLiteral("Import danych podatników"), QStringLiteral("-"),
+                           QStringLiteral("Folder danych…"), QStringLiteral("-"), QStringLiteral("Zakończ")}));
     EXPECT_EQ(items(bar[1]), (QStringList{QStringLiteral("&Parametry domyślne"), QStringLiteral("-"),
                                           QStringLiteral("Opcje nadruku/wydruku"), QStringLiteral("-"),
                                           QStringLiteral("Korekta współrzędnych nadruku")}));

@@ -1,5 +1,8 @@
 #include "About.h"
 
+#include "DataFolder.h"
+#include "FDM.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +60,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProductName->setObjectName(QStringLiteral("ProductName"));
     auto* maker = new QLabel(QStringLiteral("Rozliczenie roczne podatku dochodowego\nod osób fizycznych za rok 2008\n\n"
                                             "Marvon"));
+    const QString folder = OpenDataFolder(DM());
+    DataFolder = new QLabel(folder.isEmpty() ? QStringLiteral("Nie otwarto folderu danych.")
+                                             : QStringLiteral("Folder danych:\n") + folder);
+    DataFolder->setObjectName(QStringLiteral("FolderDanych"));
+    DataFolder->setWordWrap(true);
+    DataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* ok = new QPushButton(QStringLiteral("&OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -65,6 +74,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     texts->addWidget(title);
     texts->addWidget(ProductName);
     texts->addWidget(maker);
+    texts->addSpacing(8);
+    texts->addWidget(DataFolder);
     auto* h = new QHBoxLayout;
     h->addWidget(icon);
     h->addSpacing(12);

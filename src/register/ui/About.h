@@ -14,6 +14,7 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
     QLabel* ProductName;
+    QLabel* DataFolder;   // the data folder open in the program
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -2,6 +2,8 @@
 
 #include "About.h"
 #include "Config.h"
+#include "DataFolder.h"
+#include "DataFolderFrm.h"
 #include "EditHelpers.h"
 #include "Edytor.h"
 #include "FBiuroFrm.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -57,6 +60,14 @@ void bindButton(QAbstractButton* b, QAction* a, const QString& text = QString(),
 bool tablesOpen()
 {
     return DM() && DM()->Podatnik->isOpen();
+}
+
+// The commands that work without a data folder; every other one needs the tables.
+bool worksWithoutTables(const QString& command)
+{
+    static const QStringList names{QStringLiteral("Zamknij"), QStringLiteral("Zakoncz"), QStringLiteral("FolderDanych"),
+                                   QStringLiteral("OpcjeNadruku"), QStringLiteral("OProgramie")};
+    return names.contains(command);
 }
 
 }  // namespace
@@ -92,6 +103,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
             });
     connect(model_, &QAbstractItemModel::modelReset, this, &TMainForm::showCurrentRow);
     connect(DM()->Podatnik, &TTable::currentChanged, this, &TMainForm::currentRowChanged);
+    connect(DM(), &TDM::folderChanged, this, &TMainForm::dataFolderChanged);
 
     notes_ = new QTextBrowser;
     notes_->setObjectName(QStringLiteral("Notatki"));
@@ -122,6 +134,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     simplified_ = new QCheckBox(QStringLiteral("Formularz uproszczony"), central);
     simplified_->setObjectName(QStringLiteral("Uproszczony"));
     simplified_->hide();
+
+    // Which data folder is open, so that a user whose list is suddenly empty sees why.
+    folderLabel_ = new QLabel;
+    folderLabel_->setObjectName(QStringLiteral("FolderDanych"));
+    folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(folderLabel_, 1);
 
     const QRect g = ReadIniFile();
     setGeometry(g);
@@ -162,6 +180,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         TAboutBox f(this);
         f.exec();
     });
+    setCommand(QStringLiteral("FolderDanych"),
+               [this] { ChooseDataFolder(DM(), TDataFolderFrm::Mode::Switch, QString(), this); });
     chooser_ = new TWyborZal(this);
 
     setTabOrder(list_, surname_);
@@ -171,6 +191,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     RefreshTaxpayerActions();
     showCurrentRow();
     showNotes();
+    showDataFolder();
 }
 
 TMainForm::~TMainForm()
@@ -214,7 +235,8 @@ void TMainForm::setRule(QAction* a, bool allowed)
     a->setProperty(kRuleProperty, allowed);
     const QString name = a->objectName();
     const TAvailable available = available_.value(name);
-    a->setEnabled(allowed && handlers_.contains(name) && (!available || available()));
+    a->setEnabled(allowed && handlers_.contains(name) && (tablesOpen() || worksWithoutTables(name)) &&
+                  (!available || available()));
 }
 
 void TMainForm::runCommand(const QString& name)
@@ -250,6 +272,8 @@ void TMainForm::buildMenus()
     system->addSeparator();
     system->addAction(makeCommand(QStringLiteral("Eksport"), QStringLiteral("Eksport danych podatników")));
     system->addAction(makeCommand(QStringLiteral("Import"), QStringLiteral("Import danych podatników")));
+    system->addSeparator();
+    system->addAction(makeCommand(QStringLiteral("FolderDanych"), QStringLiteral("Folder danych…")));
     system->addSeparator();
     system->addAction(makeCommand(QStringLiteral("Zakoncz"), QStringLiteral("Zakończ")));
 
@@ -316,7 +340,7 @@ void TMainForm::buildToolBar()
     setRule(command(QStringLiteral("Dodaj")), true);
     setRule(command(QStringLiteral("Zamknij")), true);
     for (const char* n : {"Wczytaj2007", "WczytajKadmo", "DaneBiura", "KopiaBezp", "Odtwarzanie", "Eksport",
-                          "Import", "Zakoncz", "ParametryDomyslne", "OpcjeNadruku", "KorektaWsp"})
+                          "Import", "FolderDanych", "Zakoncz", "ParametryDomyslne", "OpcjeNadruku", "KorektaWsp"})
         setRule(command(QString::fromLatin1(n)), true);
     for (const TTaxpayerFormDef& d : TaxpayerForms()) {
         setRule(command(EditCommandName(d.slot)), false);
@@ -597,6 +621,27 @@ void TMainForm::showNotes()
     if (tablesOpen() && DM()->Podatnik->recordCount() > 0) text = DM()->Podatnik->asString(QStringLiteral("Notatki"));
     if (Qt::mightBeRichText(text)) notes_->setHtml(text);
     else notes_->setPlainText(text);
+}
+
+// ---- Data folder ----------------------------------------------------------------------------
+
+void TMainForm::dataFolderChanged()
+{
+    // Every rule depends on whether the tables are open; the form rules on the new rows.
+    for (QAction* a : std::as_const(commands_)) setRule(a, a->property(kRuleProperty).toBool());
+    RefreshListButtons();
+    RefreshTaxpayerActions();
+    showCurrentRow();
+    showNotes();
+    showDataFolder();
+}
+
+void TMainForm::showDataFolder()
+{
+    const QString folder = OpenDataFolder(DM());
+    folderLabel_->setText(folder.isEmpty()
+                              ? QStringLiteral("Nie otwarto folderu danych (System → Folder danych…)")
+                              : QStringLiteral("Folder danych: ") + folder);
 }
 
 // ---- Events ---------------------------------------------------------------------------------

@@ -5,13 +5,15 @@
 // a command without a handler stays disabled, so menu items and buttons of functions that
 // other modules bring are present but do nothing until those modules register them:
 //   menu "System":  Wczytaj2007, WczytajKadmo, DaneBiura, KopiaBezp, Odtwarzanie, Eksport,
-//                   Import, Zakoncz
+//                   Import, FolderDanych, Zakoncz
 //   menu "Opcje":   ParametryDomyslne, OpcjeNadruku, KorektaWsp
 //   menu bar:       Urzedy, OProgramie
 //   tool bar:       Dodaj, Popraw, Usun, Zamknij, Przelew, Notatki, Kopiuj; pop-up KopiujDane
 //   form buttons:   for each TaxpayerForms() row the edit command "Edycja<stem>" and the
 //                   output commands named in the row (NadrukPITB, PodgladPITB, WydrukPITB ...)
-// A registered command is enabled where the register's rules allow it.
+// A registered command is enabled where the register's rules allow it. While no data folder
+// is open only the commands that need no tables are (closing, the print options, the
+// data folder choice, the about box).
 
 #include "PodatnikRules.h"
 
@@ -23,6 +25,7 @@
 class QAbstractButton;
 class QAction;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -98,6 +101,8 @@ private:
     void currentRowChanged();
     void showCurrentRow();
     void showNotes();
+    void dataFolderChanged();
+    void showDataFolder();
 
     bool activatedOnce_ = false;
     bool syncing_ = false;
@@ -120,6 +125,7 @@ private:
     QLineEdit* surname_ = nullptr;
     QLineEdit* nip_ = nullptr;
     QCheckBox* simplified_ = nullptr;
+    QLabel* folderLabel_ = nullptr;
     QMenu* listMenu_ = nullptr;
     TWyborZal* chooser_ = nullptr;
 };
