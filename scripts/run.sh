@@ -3,6 +3,7 @@
 # creates the data folder (an existing one is left as it is).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/as_user.sh
 bash scripts/build.sh
-./build/tools/zorvik-install "$@"
-exec ./build/app/zorvik
+as_user ./build/tools/zorvik-install "$@"
+as_user ./build/app/zorvik
