@@ -19,8 +19,7 @@ set(CPACK_PACKAGE_VENDOR "Marvon")
 set(CPACK_PACKAGE_CONTACT "Marvon")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zorvik 2008 — rozliczenie roczne PIT")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zorvik 2008 — rozliczenie roczne PIT
-Program do przygotowania rocznych zeznań podatkowych za rok 2008: wykaz
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Program do przygotowania rocznych zeznań podatkowych za rok 2008: wykaz
 podatników, PIT-36, PIT-36L, PIT-37, PIT-38 z załącznikami, NIP-1 i NIP-3;
 obliczenie, sprawdzenie, nadruk na formularzach i pełny wydruk.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
