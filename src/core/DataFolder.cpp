@@ -23,7 +23,7 @@ std::optional<TInstallResult> CreateFirstDataFolder()
 QString NewDataFolderIn(const QString& chosen)
 {
     const QDir dir(chosen);
-    if (!dir.exists() || dir.isEmpty() || IsDataFolder(chosen)) return QDir::cleanPath(dir.absolutePath());
+    if (!dir.exists() || IsEmptyFolder(chosen) || IsDataFolder(chosen)) return QDir::cleanPath(dir.absolutePath());
     return QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("Zorvik2008")));
 }
 

@@ -19,7 +19,7 @@ bool IsDataFolder(const QString& folder);
 std::optional<TInstallResult> CreateFirstDataFolder();
 
 // Where a new data folder goes when the user picks `chosen` for it: `chosen` itself when
-// it is empty or missing, else its subfolder "Zorvik2008" (a new register never mixes with
+// it is empty (no hidden file either) or missing, else its subfolder "Zorvik2008" (a new register never mixes with
 // other files, and a folder that already holds one is used as it is).
 QString NewDataFolderIn(const QString& chosen);
 

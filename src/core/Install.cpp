@@ -100,6 +100,11 @@ void execIn(const QString& path, const QStringList& statements)
 
 }  // namespace
 
+bool IsEmptyFolder(const QString& folder)
+{
+    return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 QString DefaultDataFolder()
 {
     return UserDataLocation() + QStringLiteral("/Zorvik2008");
@@ -152,7 +157,7 @@ TInstallResult InstallDataFolder(const QString& folderIn, std::optional<Settings
             r.message = QStringLiteral("Folder danych już istnieje i nie został zmieniony: %1")
                             .arg(QDir::toNativeSeparators(folder));
         } else {
-            if (QDir(folder).exists() && !QDir(folder).isEmpty()) {
+            if (QDir(folder).exists() && !IsEmptyFolder(folder)) {
                 r.message = QStringLiteral("Folder %1 nie jest pusty; dane nie zostały w nim utworzone.")
                                 .arg(QDir::toNativeSeparators(folder));
                 return r;

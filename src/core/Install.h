@@ -11,6 +11,9 @@
 // Where a data folder goes when none is named: the platform's application-data folder.
 QString DefaultDataFolder();
 
+// Whether `folder` holds nothing at all; hidden files count (a home folder is never empty).
+bool IsEmptyFolder(const QString& folder);
+
 struct TInstallResult {
     bool ok = false;
     bool created = false;   // false: the folder already held a data store, nothing was changed in it

@@ -253,6 +253,8 @@ TEST(DataFolder, NewDataFolderNeverMixesWithOtherFiles)
     QDir().mkpath(root + QStringLiteral("/pusty"));
     QDir().mkpath(root + QStringLiteral("/dokumenty"));
     QFile(root + QStringLiteral("/dokumenty/list.txt")).open(QIODevice::WriteOnly);
+    QDir().mkpath(root + QStringLiteral("/dom"));
+    QFile(root + QStringLiteral("/dom/.bashrc")).open(QIODevice::WriteOnly);  // a home folder looks empty
     CreateTableFiles(root + QStringLiteral("/dane"));
     const struct {
         const char* chosen;
@@ -262,9 +264,13 @@ TEST(DataFolder, NewDataFolderNeverMixesWithOtherFiles)
         {"/pusty", "/pusty"},
         {"/dane", "/dane"},
         {"/dokumenty", "/dokumenty/Zorvik2008"},
+        {"/dom", "/dom/Zorvik2008"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NewDataFolderIn(root + QString::fromUtf8(c.chosen)), root + QString::fromUtf8(c.made)) << c.chosen;
+    // Nor does the installation step put its files among hidden ones.
+    EXPECT_FALSE(InstallDataFolder(root + QStringLiteral("/dom"), std::nullopt).ok);
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("/dom/Podatnik.db")));
 }
 
 TEST_F(DataFolderTest, SwitchOpensAnotherFolderOrKeepsTheOneOpen)
