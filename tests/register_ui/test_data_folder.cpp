@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,26 @@ TEST_F(Start, TheChoiceEndsTheProgramOrAsksAgain)
     EXPECT_TRUE(messages.texts()[1].contains(QStringLiteral("nie ma danych programu"))) << messages.texts()[1].toStdString();
     EXPECT_FALSE(dm.Podatnik->isOpen());
     EXPECT_TRUE(userDataPath().isEmpty());
+}
+
+// One table file missing: the tables before it opened, so the user may also go on with them
+// (and, say, restore a backup) instead of leaving the register.
+TEST_F(Start, APartlyOpenedFolderMayBeKept)
+{
+    TempDataFolder data;
+    ASSERT_TRUE(QFile::remove(data.path() + QStringLiteral("/Pit38.db")));
+    ASSERT_TRUE(WriteDataPath(data.path(), SettingsScope::User));
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* f = qobject_cast<TDataFolderFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(f->button(TDataFolderFrm::Choice::Continue), nullptr);
+        f->button(TDataFolderFrm::Choice::Continue)->click();
+    });
+    ASSERT_TRUE(runScripted(script, [&] { return OpenDataFolderAtStart(&dm); }));
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_TRUE(dm.Podatnik->isOpen());
+    EXPECT_FALSE(dm.Pit38->isOpen());
 }
 
 namespace {
