@@ -179,7 +179,7 @@ protected:
     {
         DataFolderTest::SetUp();
         ASSERT_TRUE(out.isValid());
-        InstallDataPath(data->path());   // the machine-wide key, so that the folder is remembered
+        WriteDataPath(data->path(), SettingsScope::Machine);   // the machine-wide key, so that the folder is remembered
     }
 
     QString dest() const { return out.path() + QStringLiteral("/kopia"); }

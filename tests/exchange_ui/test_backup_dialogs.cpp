@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         DataFolderTest::SetUp();
-        InstallDataPath(data->path());
+        WriteDataPath(data->path(), SettingsScope::Machine);
         dest = out.path() + QStringLiteral("/kopia");
         QDir().mkpath(dest);
     }
