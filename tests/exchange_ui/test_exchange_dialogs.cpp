@@ -47,7 +47,7 @@ protected:
     {
         DataFolderTest::SetUp();
         // The installation's key, so that the last exchange file is remembered.
-        ASSERT_TRUE(InstallDataPath(data->path()));
+        ASSERT_TRUE(WriteDataPath(data->path(), SettingsScope::Machine));
         addTaxpayer(U("Żak"), U("Łukasz"), {{QStringLiteral("NIP"), QStringLiteral("111-111-11-11")}});
         addTaxpayer(QStringLiteral("Abacki"), QStringLiteral("Adam"), {{QStringLiteral("NIP"), QStringLiteral("222-222-22-22")}});
         addTaxpayer(U("Ćwik"), QStringLiteral("Ola"), {{QStringLiteral("NIP"), QStringLiteral("333-333-33-33")}});
