@@ -3,7 +3,6 @@
 #include "core/Config.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -11,6 +10,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int kBarSteps = 1000;
 }
 
 TBackupDialog::TBackupDialog(const TTexts& texts, const QString& dataFolder, QWidget* parent)
-    : QDialog(parent), dataFolder_(dataFolder)
+    : TBusyDialog(parent), dataFolder_(dataFolder)
 {
     setWindowTitle(texts.caption);
 
@@ -28,12 +29,8 @@ TBackupDialog::TBackupDialog(const TTexts& texts, const QString& dataFolder, QWi
     Folder->setMinimumWidth(360);
     auto* label = new QLabel(texts.folderLabel);
     label->setBuddy(Folder);
-    Browse = new QPushButton(QStringLiteral("..."));
-    Browse->setObjectName(QStringLiteral("Browse"));
-    Browse->setToolTip(QStringLiteral("Wybierz folder"));
-    Browse->setAutoDefault(false);
-    Browse->setFixedWidth(Browse->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
-    connect(Browse, &QPushButton::clicked, this, &TBackupDialog::browse);
+    Browse = NewBrowseButton(QStringLiteral("Browse"));
+    connect(Browse, &QToolButton::clicked, this, &TBackupDialog::browse);
 
     Progress = new QProgressBar;
     Progress->setObjectName(QStringLiteral("Progress"));
@@ -47,25 +44,19 @@ TBackupDialog::TBackupDialog(const TTexts& texts, const QString& dataFolder, QWi
 
     Status = new QLabel;
     Status->setObjectName(QStringLiteral("Status"));
-    Status->setFrameShape(QFrame::Panel);
-    Status->setFrameShadow(QFrame::Sunken);
     Status->setMinimumWidth(360);
     Status->setTextFormat(Qt::PlainText);
 
     Start = new QPushButton(QStringLiteral("&Start"));
     Start->setObjectName(QStringLiteral("Start"));
     Start->setDefault(true);
-    Close = new QPushButton(texts.closeText);
-    Close->setObjectName(QStringLiteral("Zamknij"));
-    Close->setAutoDefault(false);
+    Close = NewDialogButton(texts.closeText, QStringLiteral("Zamknij"));
     connect(Start, &QPushButton::clicked, this, [this] {
-        if (!running_) run();
+        if (!Running()) run();
     });
     connect(Close, &QPushButton::clicked, this, &TBackupDialog::reject);
 
-    auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(Folder, 1);
-    folderRow->addWidget(Browse);
+    QHBoxLayout* folderRow = BoxWithBrowseButton(Folder, Browse);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Start);
@@ -76,7 +67,9 @@ TBackupDialog::TBackupDialog(const TTexts& texts, const QString& dataFolder, QWi
     v->addSpacing(6);
     v->addWidget(Progress);
     v->addLayout(buttons);
-    v->addWidget(Status);
+    QStatusBar* line = NewStatusLine();
+    line->addWidget(Status, 1);
+    v->addWidget(line);
     Status->setText(texts.statusPrefix + dataFolder);
     setTabOrder(Folder, Browse);
     setTabOrder(Browse, Start);
@@ -91,7 +84,7 @@ void TBackupDialog::browse()
 
 void TBackupDialog::busy(bool running)
 {
-    running_ = running;
+    setRunning(running);
     for (QWidget* w : {static_cast<QWidget*>(Start), static_cast<QWidget*>(Close), static_cast<QWidget*>(Browse),
                        static_cast<QWidget*>(Folder)})
         w->setEnabled(!running);
@@ -125,15 +118,4 @@ void TBackupDialog::progress(qint64 done, qint64 total)
 void TBackupDialog::paintNow()
 {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void TBackupDialog::closeEvent(QCloseEvent* e)
-{
-    if (running_) e->ignore();
-    else QDialog::closeEvent(e);
-}
-
-void TBackupDialog::reject()
-{
-    if (!running_) QDialog::reject();
 }

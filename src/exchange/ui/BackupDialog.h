@@ -4,26 +4,25 @@
 // "Zamknij". "&Start" runs the command; while it runs the buttons are off and the window
 // cannot be closed, and only painting gets through.
 
-#include "exchange/Backup.h"
+#include "ExchangeWidgets.h"
 
-#include <QDialog>
+#include "exchange/Backup.h"
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 
-class TBackupDialog : public QDialog, public TBackupProgress {
+class TBackupDialog : public TBusyDialog, public TBackupProgress {
     Q_OBJECT
 public:
     QLineEdit* Folder = nullptr;
-    QPushButton* Browse = nullptr;
+    QToolButton* Browse = nullptr;
     QProgressBar* Progress = nullptr;
     QLabel* Status = nullptr;
     QPushButton* Start = nullptr;
     QPushButton* Close = nullptr;
-
-    bool running() const { return running_; }
 
     // TBackupProgress
     void busy(bool running) override;
@@ -41,13 +40,9 @@ protected:
     virtual void run() = 0;
     const QString& dataFolder() const { return dataFolder_; }
 
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-
 private:
     void browse();
     void paintNow();
 
     QString dataFolder_;
-    bool running_ = false;
 };
