@@ -13,6 +13,7 @@
 #include "PolishText.h"
 #include "WindowPlacement.h"
 #include "RowGrid.h"
+#include "TypeAhead.h"
 #include "Schema.h"
 #include "zz_EditCalc.h"
 
@@ -429,11 +430,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
         else if (const int n = ColumnWidth(textColumn(p)); n > 0) e->setMaxLength(n);
         if (name.isEmpty()) name = BoxControlName(p.box);
         e->installEventFilter(this);
-        if (completionSource(p)) {
-            connect(e, &QLineEdit::textEdited, this, [this, e] {
-                if (const TPoz* q = pozOf(e)) complete(e, *q);
-            });
-        }
+        if (const std::optional<CompletionSource> source = completionSource(p)) TTypeAhead::Attach(e, *source);
         w = e;
         break;
     }
@@ -843,36 +840,10 @@ std::optional<CompletionSource> TDeklFrm::completionSource(const TPoz& p) const
     }
 }
 
-void TDeklFrm::complete(QLineEdit* e, const TPoz& p)
-{
-    if (!e->hasFocus()) return;
-    const int pos = e->cursorPosition();
-    const int tag = enterTag_.value(e, 0);
-    const QString text = e->text();
-    // Only while the text grows: deleting never completes.
-    const std::optional<CompletionSource> source = completionSource(p);
-    if (source && tag < pos && pos <= text.length() && !text.isEmpty()) {
-        QString found;
-        try {
-            found = FindCompletion(*source, text);
-        } catch (const DbError&) {
-            // no completion from this source; typing still works
-        }
-        if (found.length() > text.length()) {
-            e->setText(found);
-            e->setSelection(pos, int(found.length()) - pos);
-        }
-    }
-    enterTag_[e] = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-}
-
 bool TDeklFrm::eventFilter(QObject* o, QEvent* e)
 {
     auto* w = qobject_cast<QWidget*>(o);
     switch (e->type()) {
-    case QEvent::FocusIn:
-        if (auto* le = qobject_cast<QLineEdit*>(w)) enterTag_[le] = int(le->text().length());
-        break;
     case QEvent::FocusOut:
         if (!windowOnly(static_cast<QFocusEvent*>(e)) && !qobject_cast<TGSkEditCalc*>(w)) controlExit(w);
         break;

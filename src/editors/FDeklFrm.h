@@ -246,7 +246,6 @@ private:
     // A count left: the model takes it, the box shows what the model kept, amounts follow.
     void spinLeft(QSpinBox* s, const TPoz& p);
     void copyEmptyStates();
-    void complete(QLineEdit* edit, const TPoz& p);
     bool isSpouseItem(const TPoz& p) const;
     void onPageChanged(int index);
     void applyNote(QWidget* w, int colour, const QString& text, bool shown);
@@ -262,5 +261,4 @@ private:
     QVector<QPair<TKrataWidget*, bool>> frames_; // frame, spouse part
     QHash<int, TKrataWidget*> frameOfItem_;
     QHash<TKrataWidget*, bool> frameEditable_;
-    QHash<QWidget*, int> enterTag_;              // text length on entering (completion)
 };

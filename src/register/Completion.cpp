@@ -39,9 +39,10 @@ void ReopenPickLists()
     }
 }
 
-QString FindCompletion(CompletionSource source, const QString& text)
+namespace {
+
+QString findEntry(CompletionSource source, const QString& text)
 {
-    if (text.isEmpty()) return QString();
     if (source == CompletionSource::Wojewodztwa) {
         for (const QString& v : VoivodeshipNames())
             if (StartsWithTextPL(v, text)) return v;
@@ -61,6 +62,24 @@ QString FindCompletion(CompletionSource source, const QString& text)
         if (!v.isEmpty() && StartsWithTextPL(v, text)) return v;
     }
     return QString();
+}
+
+}  // namespace
+
+QString FindCompletion(CompletionSource source, const QString& text)
+{
+    if (text.isEmpty()) return QString();
+    return CompletedSpelling(source, findEntry(source, text));
+}
+
+QString CompletedSpelling(CompletionSource source, const QString& entry)
+{
+    if (source != CompletionSource::Imiona) return entry;
+    // A capital at the start of each part of a double name.
+    QString out = entry.toLower();
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (i == 0 || out[i - 1] == u'-' || out[i - 1] == u' ') out[i] = out[i].toUpper();
+    return out;
 }
 
 bool CompleteAddress(TPodzial& a, AddressPart left)

@@ -10,9 +10,13 @@ enum class CompletionSource { Imiona, Wojewodztwa, Kraje, Powiaty, Gminy, Ulice,
 
 // Closes and reopens the pick-list queries so that they see the latest rows.
 void ReopenPickLists();
-// The first entry of the source that starts with `text`, ignoring letter case, in the
-// entry's own letter case; empty when none does or `text` is empty.
+// The first entry of the source that starts with `text`, ignoring letter case, spelled as
+// CompletedSpelling gives it; empty when none does or `text` is empty.
 QString FindCompletion(CompletionSource source, const QString& text);
+// How a completed box is written, as a whole, whatever letter case was typed: first names
+// with a capital first letter (the list keeps them in capitals: "MAŁGORZATA" ->
+// "Małgorzata", "ANNA-MARIA" -> "Anna-Maria"); every other entry as its list spells it.
+QString CompletedSpelling(CompletionSource source, const QString& entry);
 
 // The address box being left.
 enum class AddressPart { Powiat, Gmina, Miasto, KodPoczt };

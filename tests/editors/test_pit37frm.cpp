@@ -152,7 +152,7 @@ TEST_F(Pit37FrmTest, NamesAndAddressPartsCompleteFromTheirLists)
     addTaxpayer(U("Inny"), U("Jan"), {{"Miasto", U("Radom")}, {"Ulica", U("Piotrkowska")}});
     open(jointTaxpayer());
     struct Case { const char* control; const char* typed; const char* completed; };
-    const Case cases[] = {{"FImie", "zbi", "ZBIGNIEW"}, {"FMImie", "kry", "KRYSPIN"},
+    const Case cases[] = {{"FImie", "zbi", "Zbigniew"}, {"FMImie", "kry", "Kryspin"},
                           {"FMiasto", "ra", "Radom"},    {"FMUlica", "pio", "Piotrkowska"}};
     for (const Case& c : cases) {
         auto* e = qobject_cast<QLineEdit*>(named(c.control));

@@ -331,7 +331,30 @@ TEST_F(PodatnikFrm, TypeAheadCompletesForwardOnly)
     EXPECT_EQ(f->P.Wojew->text(), QStringLiteral("Wielkopolskie"));
     enter(f->M.Imie);
     TypeText(f->M.Imie, QStringLiteral("małgorz"));
-    EXPECT_EQ(f->M.Imie->text(), QStringLiteral("MAŁGORZATA"));
+    EXPECT_EQ(f->M.Imie->text(), QStringLiteral("Małgorzata"));
+}
+
+// Whatever letter case is typed, a completed box is written as a whole in one spelling: first
+// names with a capital first letter (the list holds them in capitals), voivodeships as their
+// list spells them; the letters typed over the completed rest never keep their own case.
+TEST_F(PodatnikFrm, CompletionWritesTheWholeTextInOneSpelling)
+{
+    auto f = open(true);
+    struct Case { QLineEdit* box; const char* typed; const char* shown; };
+    const Case cases[] = {
+        {f->P.Imie, "Jan", "Jan"}, {f->P.Imie, "jan", "Jan"}, {f->P.Imie, "JAN", "Jan"},
+        {f->M.Imie, "MAŁGORZATA", "Małgorzata"}, {f->M.Imie, "maŁ", "Małgorzata"},
+        {f->P.Wojew, "MAZOWIECKIE", "Mazowieckie"}, {f->P.Wojew, "maz", "Mazowieckie"},
+        {f->M.Wojew, "śLĄ", "Śląskie"},
+    };
+    for (const Case& c : cases) {
+        c.box->clear();
+        enter(c.box);
+        TypeText(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown)) << c.typed;
+        // What was typed stays typed; only the rest is offered (selected).
+        EXPECT_EQ(c.box->selectedText(), QString::fromUtf8(c.shown).mid(QString::fromUtf8(c.typed).size())) << c.typed;
+    }
 }
 
 TEST_F(PodatnikFrm, Nip1AndNip3ExcludeEachOther)

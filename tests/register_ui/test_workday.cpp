@@ -410,7 +410,7 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
     // 3. The return: incomes of both, costs from the costs menus, contributions, the 1%.
     pit37(
         [](Editor& e) {
-            EXPECT_EQ(e.f->windowTitle(), U("PIT-37 - JAN KOWALSKI [wspólnie z małżonkiem]"));
+            EXPECT_EQ(e.f->windowTitle(), U("PIT-37 - Jan KOWALSKI [wspólnie z małżonkiem]"));
             auto* f = static_cast<TPit37Frm*>(e.f);
             EXPECT_EQ(f->FUrzad->currentText(), U(kOffice));
             e.type(39, QStringLiteral("60000"));
@@ -491,8 +491,8 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
             auto* f = qobject_cast<TPitDFrm*>(w);
             ASSERT_NE(f, nullptr);
             Editor e{f};
-            EXPECT_EQ(e.shown(5), U("JAN"));
-            EXPECT_EQ(e.shown(19), U("ANNA"));
+            EXPECT_EQ(e.shown(5), U("Jan"));   // first names completed: capital first letter
+            EXPECT_EQ(e.shown(19), U("Anna"));
             e.type(32, QStringLiteral("2000"));
             e.type(39, U("budowa domu"));
             e.type(40, QStringLiteral("5000"));
@@ -620,7 +620,7 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
     messages->answerNext(true);
     alt(Qt::Key_U);
     ASSERT_EQ(messages->count(), 1);
-    EXPECT_EQ(messages->records()[0].text, U("Usunąć podatnika JAN KOWALSKI\n\rz wykazu?"));
+    EXPECT_EQ(messages->records()[0].text, U("Usunąć podatnika Jan KOWALSKI\n\rz wykazu?"));
     messages->clear();
     ASSERT_EQ(form->ListModel()->rowCount(), 2);
     EXPECT_EQ(form->ListModel()->index(0, 1).data().toString(), U("KOWALSKI"));
@@ -658,7 +658,7 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
     });
     EXPECT_EQ(dm->Podatnik->asInt(QStringLiteral("Sposob")), 0);
     pit37([&](Editor& e) {
-        EXPECT_EQ(e.f->windowTitle(), U("PIT-37 - JAN KOWALSKI [indywidualnie]"));
+        EXPECT_EQ(e.f->windowTitle(), U("PIT-37 - Jan KOWALSKI [indywidualnie]"));
         for (int box : {66, 67, 70, 94, 111}) EXPECT_TRUE(e.f->boxControl(box)->isHidden()) << box;
         // Box 121 holds the taxpayer's advance alone.
         e.expectShown({{39, "60 000,00"}, {100, ""}, {121, "5 000"}});
@@ -673,7 +673,7 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
 
     // 13. Back to joint filing: every amount of the spouse is there again.
     taxpayerEditor(Qt::Key_P, [](TPodatnikFrm* f) {
-        EXPECT_EQ(f->M.Imie->text(), U("ANNA"));
+        EXPECT_EQ(f->M.Imie->text(), U("Anna"));
         chooseFilingMethod(f, 1);
         alt(Qt::Key_Z);
     });

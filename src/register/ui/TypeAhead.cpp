@@ -1,5 +1,7 @@
 #include "TypeAhead.h"
 
+#include "FDM.h"
+
 #include <QEvent>
 #include <QLineEdit>
 
@@ -26,8 +28,15 @@ void TTypeAhead::edited(const QString& text)
     if (busy_) return;
     const int pos = box_->cursorPosition();
     if (pos > caret_ && text.size() >= pos) {
-        const QString found = FindCompletion(source_, text);
-        if (found.size() > text.size()) {
+        QString found;
+        try {
+            found = FindCompletion(source_, text);
+        } catch (const DbError&) {
+            // No completion from this source; typing still works.
+        }
+        // The whole text takes the entry's spelling, also when nothing is left to add: the
+        // letters typed over the completed rest must not keep the case they were typed in.
+        if (found.size() >= text.size() && found != text) {
             busy_ = true;
             box_->setText(found);
             // Caret back where it was, the completed rest selected.
