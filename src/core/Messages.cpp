@@ -40,7 +40,8 @@ QString MessageCaption(MessageKind kind)
     case MessageKind::Error: return QStringLiteral("Błąd");
     case MessageKind::Info: return QStringLiteral("Informacja");
     case MessageKind::Confirm:
-    case MessageKind::ConfirmDanger: return QStringLiteral("Potwierdzenie");
+    case MessageKind::ConfirmDanger:
+    case MessageKind::YesNoCancel: return QStringLiteral("Potwierdzenie");
     }
     return QString();
 }
@@ -50,6 +51,8 @@ void ShowError(const QString& message) { showVia(MessageKind::Error, message); }
 void ShowInfo(const QString& message) { showVia(MessageKind::Info, message); }
 bool Confirm(const QString& message) { return showVia(MessageKind::Confirm, message); }
 bool ConfirmDanger(const QString& message) { return showVia(MessageKind::ConfirmDanger, message); }
+Answer AskYesNoCancel(const QString& message) { return g_sink->ask(MessageCaption(MessageKind::YesNoCancel), message); }
+QString SaveChangesQuestion() { return QStringLiteral("Zapisać wprowadzone zmiany?"); }
 
 RecordingSink::RecordingSink(bool defaultAnswer) : previous_(CurrentMessageSink()), defaultAnswer_(defaultAnswer)
 {
@@ -64,8 +67,20 @@ RecordingSink::~RecordingSink()
 bool RecordingSink::show(MessageKind kind, const QString& caption, const QString& text)
 {
     records_.push_back({kind, caption, text});
-    if (kind != MessageKind::Confirm && kind != MessageKind::ConfirmDanger) return false;
-    if (answers_.isEmpty()) return defaultAnswer_;
+    if (kind != MessageKind::Confirm && kind != MessageKind::ConfirmDanger && kind != MessageKind::YesNoCancel)
+        return false;
+    return next() == Answer::Yes;
+}
+
+Answer RecordingSink::ask(const QString& caption, const QString& text)
+{
+    records_.push_back({MessageKind::YesNoCancel, caption, text});
+    return next();
+}
+
+Answer RecordingSink::next()
+{
+    if (answers_.isEmpty()) return defaultAnswer_ ? Answer::Yes : Answer::No;
     return answers_.takeFirst();
 }
 

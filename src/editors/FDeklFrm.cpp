@@ -248,7 +248,8 @@ void TDeklFrm::build(TFormularz* form, TIdentyfikacja* id, const QVector<TOpisSt
     topLay->addWidget(CancelBtn);
     topLay->addStretch();
     connect(PostBtn, &QPushButton::clicked, this, &TDeklFrm::PostBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    // "&Anuluj" discards what was typed without asking.
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -546,6 +547,7 @@ void TDeklFrm::ensureLoaded()
     afterLoad();
     refreshAll();
     refreshNotes();
+    loadedState_ = savedState();
 }
 
 void TDeklFrm::refreshAll()
@@ -903,14 +905,20 @@ void TDeklFrm::errorRowActivated(int row)
 
 // ---- saving ----------------------------------------------------------------------------------------
 
-void TDeklFrm::PostBtnClick()
+QWidget* TDeklFrm::commitFocused()
 {
-    // A shortcut does not move the focus: what is typed in the current box goes in first.
     // The focus may sit inside a control (the edit of a spin box): take the control.
     QWidget* f = QApplication::focusWidget();
     while (f && f != this && !itemOf_.contains(f)) f = f->parentWidget();
-    if (f && f != this) {
-        runExit(f);
+    if (!f || f == this) return nullptr;
+    runExit(f);
+    return f;
+}
+
+void TDeklFrm::PostBtnClick()
+{
+    // A shortcut does not move the focus: what is typed in the current box goes in first.
+    if (QWidget* f = commitFocused()) {
         // A box that refuses a malformed amount when left refuses it on saving as well.
         auto* e = qobject_cast<TGSkEditCalc*>(f);
         if (e && e->CheckOptions().testFlag(coCheckOnExit) && !ParseAmountText(e->text(), e->DisplayFormat()).ok) {
@@ -937,6 +945,64 @@ void TDeklFrm::PostBtnClick()
 }
 
 QString TDeklFrm::SaveFailedMessage() { return QStringLiteral("Nie udało się zapisać formularza."); }
+
+QStringList TDeklFrm::savedState() const
+{
+    QStringList out;
+    for (const TPoz& p : items_) {
+        QString v;
+        int side = 0, field = 0;
+        const bool idBox = id_ && p.box > 0 && id_->find(p.box, &side, &field);
+        switch (p.ctl) {
+        case TCtl::Amount:
+            if (!form_->IsTyped(p.box)) continue;
+            v = form_->GetEmpty(p.box) ? QString()
+                                       : (cappedBox(p.box) ? form_->Source(p.box) : form_->GetPole(p.box)).toString();
+            break;
+        case TCtl::Nip:
+        case TCtl::Pesel:
+        case TCtl::Date:
+            // Only the digits: the same number with or without its dashes is no change.
+            v = DigitsOnly(idBox ? id_->Text(p.box) : otherText(p));
+            break;
+        case TCtl::Text:
+            v = idBox ? id_->Text(p.box) : otherText(p);
+            break;
+        case TCtl::Combo:
+        case TCtl::Memo:
+            v = otherText(p);
+            break;
+        case TCtl::Check:
+            v = checkState(p.name) ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        case TCtl::Spin:
+            v = QString::number(spinValue(p));
+            break;
+        default:
+            continue;
+        }
+        out << v;
+    }
+    return out;
+}
+
+bool TDeklFrm::Modified() const { return loaded_ && savedState() != loadedState_; }
+
+void TDeklFrm::reject()
+{
+    if (loaded_ && isVisible()) {
+        // What is typed in the current box counts as a change.
+        commitFocused();
+        if (Modified()) {
+            switch (AskYesNoCancel(SaveChangesQuestion())) {
+            case Answer::Cancel: return;
+            case Answer::Yes: PostBtnClick(); return;   // closes only when saved
+            case Answer::No: break;
+            }
+        }
+    }
+    QDialog::reject();
+}
 
 void TDeklFrm::done(int r)
 {

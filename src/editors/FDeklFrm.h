@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -154,6 +155,11 @@ public:
     void errorRowActivated(int row);
     // "&Zapisz": saves and closes; a failed save is reported and the window stays open.
     void PostBtnClick();
+    // Whether what the window would save differs from what it loaded.
+    bool Modified() const;
+    // Esc and the close box: with unsaved changes asks whether to save them ("&Anuluj"
+    // discards without asking).
+    void reject() override;
     static QString SaveFailedMessage();
 
     // Reads the taxpayer's notes (field Notatki of the register) into the notes page.
@@ -249,6 +255,11 @@ private:
     bool isSpouseItem(const TPoz& p) const;
     void onPageChanged(int index);
     void applyNote(QWidget* w, int colour, const QString& text, bool shown);
+    // Runs the exit handling of the control that has the focus (a shortcut or a close does
+    // not move the focus); gives it, or nullptr when the focus is outside the boxes.
+    QWidget* commitFocused();
+    // What the window would save, one text per control.
+    QStringList savedState() const;
 
     bool loaded_ = false;
     QVector<QWidget*> pages_;
@@ -261,4 +272,5 @@ private:
     QVector<QPair<TKrataWidget*, bool>> frames_; // frame, spouse part
     QHash<int, TKrataWidget*> frameOfItem_;
     QHash<TKrataWidget*, bool> frameEditable_;
+    QStringList loadedState_;                    // savedState() right after loading
 };

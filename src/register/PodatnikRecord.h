@@ -15,6 +15,7 @@ struct TOsobaRej {
     QString Pesel;
     QString Kraj, Wojew, Powiat, Gmina, Ulica, Posesja, Lokal, Miasto, KodPoczt, Poczta;
     QString Konto;   // digits only
+    bool operator==(const TOsobaRej&) const = default;
 };
 
 struct TPodatnikData {
@@ -24,6 +25,8 @@ struct TPodatnikData {
     int UrzadId = 0;
     // Attachment flags (0/1) and counts by (FormKind, person): key kind * 2 + person.
     QHash<int, int> att;
+
+    bool operator==(const TPodatnikData&) const = default;
 
     int attachment(int formKind, int person) const { return att.value(formKind * 2 + person); }
     void setAttachment(int formKind, int person, int v) { att[formKind * 2 + person] = v; }

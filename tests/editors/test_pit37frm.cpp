@@ -109,6 +109,65 @@ TEST_F(Pit37FrmTest, BlankStaysBlankAndTypedZeroStaysZeroThroughSaveAndReopen)
     EXPECT_FALSE(frm->model().GetEmpty(40));
 }
 
+// Closing by the close box or by Esc with a changed box asks whether to save it: "Tak" saves
+// and closes, "Nie" discards and closes, "Anuluj" keeps the window with what was typed. The
+// box may still have the focus: what is typed there counts. Nothing changed, nothing asked.
+TEST_F(Pit37FrmTest, ClosingWithChangesAsksWhetherToSave)
+{
+    const int id = jointTaxpayer();
+    // Box 39 as stored, "-" for none.
+    auto stored = [&] {
+        const QVariant v = dm->Pit37->lookup({QStringLiteral("PodatId")}, {id}, QStringLiteral("P39"));
+        return v.isNull() ? QStringLiteral("-") : FormatAmount(v.value<Amount>());
+    };
+    auto amount = [](const char* s) { return s ? FormatAmount(A(s)) : QStringLiteral("-"); };
+    struct Case { bool esc; bool leaveBox; const char* typed; Answer answer; bool closed; const char* stored; };
+    const Case cases[] = {
+        {false, true, "1000", Answer::Cancel, false, nullptr},
+        {true, false, "1000", Answer::Cancel, false, nullptr},
+        {true, true, "1000", Answer::No, true, nullptr},
+        {false, false, "1000", Answer::Yes, true, "1000"},
+        {true, false, "2000", Answer::Yes, true, "2000"},
+        {false, true, "3000", Answer::No, true, "2000"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.esc ? "Esc " : "close ") + c.typed;
+        open(id);
+        typeInto(edit(39), QString::fromLatin1(c.typed));
+        if (c.leaveBox) leave();
+        messages->clear();
+        messages->answerNext(c.answer);
+        if (c.esc) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else frm->close();
+        ASSERT_EQ(messages->count(), 1) << what;
+        EXPECT_EQ(messages->records()[0].kind, MessageKind::YesNoCancel) << what;
+        EXPECT_EQ(messages->records()[0].text, U("Zapisać wprowadzone zmiany?")) << what;
+        EXPECT_EQ(!frm->isVisible(), c.closed) << what;
+        if (!c.closed) {
+            EXPECT_EQ(edit(39)->ValueReal(), A(c.typed)) << what;
+        }
+        EXPECT_EQ(stored(), amount(c.stored)) << what;
+    }
+
+    // Unchanged, or changed and changed back: closes without a question.
+    for (const char* typed : {"", "2000"}) {
+        open(id);
+        if (*typed) typeBox(39, QString::fromLatin1(typed));
+        messages->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(frm->isVisible()) << typed;
+        EXPECT_EQ(messages->count(), 0) << typed;
+    }
+    // "&Anuluj" discards without asking.
+    open(id);
+    typeBox(39, QStringLiteral("5000"));
+    messages->clear();
+    QTest::mouseClick(frm->CancelBtn, Qt::LeftButton);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(messages->count(), 0);
+    EXPECT_EQ(stored(), amount("2000"));
+}
+
 TEST_F(Pit37FrmTest, PurposeSquaresAreNeverBothClear)
 {
     open(jointTaxpayer());

@@ -230,6 +230,62 @@ TEST_F(PodatnikFrm, FailedSaveKeepsTheDialogOpenWithWhatWasTyped)
     EXPECT_EQ(dm->Podatnik->state(), TTable::State::Browse);
 }
 
+// Closing by the close box or by Esc with a changed box asks whether to save: "Tak" saves
+// and closes, "Nie" discards and closes, "Anuluj" keeps the editor with what was typed.
+TEST_F(PodatnikFrm, ClosingWithChangesAsksWhetherToSave)
+{
+    const int id = addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    struct Case { bool esc; const char* typed; Answer answer; bool closed; const char* stored; };
+    const Case cases[] = {
+        {false, "Nowak", Answer::Cancel, false, "Kowalski"},
+        {true, "Nowak", Answer::Cancel, false, "Kowalski"},
+        {true, "Nowak", Answer::No, true, "Kowalski"},
+        {false, "Nowak", Answer::Yes, true, "Nowak"},
+        {true, "Zieliński", Answer::Yes, true, "Zieliński"},
+    };
+    for (const Case& c : cases) {
+        row(id);
+        auto f = open(false);
+        f->P.Nazwisko->setText(QString::fromUtf8(c.typed));
+        messages->clear();
+        messages->answerNext(c.answer);
+        if (c.esc) QTest::keyClick(f->P.Nazwisko, Qt::Key_Escape);
+        else f->close();
+        ASSERT_EQ(messages->count(), 1) << c.typed;
+        EXPECT_EQ(messages->records()[0].kind, MessageKind::YesNoCancel);
+        EXPECT_EQ(messages->records()[0].text, SaveChangesQuestion());
+        EXPECT_EQ(!f->isVisible(), c.closed) << c.typed;
+        EXPECT_EQ(f->P.Nazwisko->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(row(id)->asString(QStringLiteral("Nazwisko")), QString::fromUtf8(c.stored)) << c.typed;
+    }
+    // A partly typed birth date is a change as well.
+    row(id);
+    auto f = open(false);
+    f->P.DataUr->setText(QStringLiteral("12-0"));
+    messages->clear();
+    f->close();
+    EXPECT_EQ(messages->count(), 1);
+
+    // Unchanged (a new taxpayer with the defaults too): closes without a question; "&Anuluj"
+    // discards without asking.
+    for (bool isNew : {false, true}) {
+        row(id);
+        auto g = open(isNew);
+        messages->clear();
+        QTest::keyClick(g->P.Nazwisko, Qt::Key_Escape);
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(messages->count(), 0);
+    }
+    row(id);
+    auto g = open(false);
+    g->P.Imie->setText(QStringLiteral("Adam"));
+    messages->clear();
+    QTest::mouseClick(g->Anuluj, Qt::LeftButton);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(messages->count(), 0);
+    EXPECT_EQ(row(id)->asString(QStringLiteral("Imie")), QStringLiteral("Jan"));
+}
+
 TEST_F(PodatnikFrm, PostalCodeFormatsAndCompletesFromOneStoredCombination)
 {
     const QVariantMap lodz{{QStringLiteral("Kraj"), QStringLiteral("Polska")},

@@ -6,4 +6,5 @@
 class QtMessageSink : public MessageSink {
 public:
     bool show(MessageKind kind, const QString& caption, const QString& text) override;
+    Answer ask(const QString& caption, const QString& text) override;
 };

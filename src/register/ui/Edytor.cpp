@@ -277,7 +277,11 @@ bool TEditorFrm::Save()
 bool TEditorFrm::mayClose()
 {
     if (!Modified()) return true;
-    if (!Confirm(QStringLiteral("Zapisać wprowadzone zmiany?"))) return true;
+    switch (AskYesNoCancel(SaveChangesQuestion())) {
+    case Answer::Cancel: return false;
+    case Answer::No: return true;
+    case Answer::Yes: break;
+    }
     return Save();
 }
 

@@ -110,6 +110,9 @@ TPodatnikFrm::TPodatnikFrm(bool isNew, QWidget* parent) : QDialog(parent), isNew
 
     QHBoxLayout* buttons = SaveCancelRow(this, &Zapisz, &Anuluj);
     connect(Zapisz, &QPushButton::clicked, this, &TPodatnikFrm::Save);
+    // "&Anuluj" discards what was typed without asking.
+    disconnect(Anuluj, &QPushButton::clicked, this, nullptr);
+    connect(Anuluj, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(glownyBox);
@@ -134,6 +137,7 @@ TPodatnikFrm::TPodatnikFrm(bool isNew, QWidget* parent) : QDialog(parent), isNew
     rulesOn_ = true;
     ApplyFormRules();
     P.NIP->setFocus();
+    opened_ = state();
 }
 
 // ---- Building -------------------------------------------------------------------------------
@@ -554,7 +558,26 @@ bool TPodatnikFrm::Save()
     return true;
 }
 
+QPair<TPodatnikData, QStringList> TPodatnikFrm::state() const
+{
+    return {Data(), {P.DataUr->text(), M.DataUr->text()}};
+}
+
+bool TPodatnikFrm::Modified() const { return state() != opened_; }
+
 // ---- Events ---------------------------------------------------------------------------------
+
+void TPodatnikFrm::reject()
+{
+    if (isVisible() && Modified()) {
+        switch (AskYesNoCancel(SaveChangesQuestion())) {
+        case Answer::Cancel: return;
+        case Answer::Yes: Save(); return;   // closes only when saved
+        case Answer::No: break;
+        }
+    }
+    QDialog::reject();
+}
 
 void TPodatnikFrm::showEvent(QShowEvent* e)
 {

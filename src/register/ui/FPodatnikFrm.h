@@ -59,6 +59,11 @@ public:
     void ApplyFormRules();
     // Colours every NIP, PESEL and account box by its validity.
     void CheckNumbers();
+    // Whether what the boxes hold differs from what the editor opened with.
+    bool Modified() const;
+    // Esc and the close box: with unsaved changes asks whether to save them ("&Anuluj"
+    // discards without asking).
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -74,6 +79,8 @@ private:
     void copyAddress();
     void leaveAddressBox(Person& b, QLineEdit* box);
     int key(int formKind, int person) const { return formKind * 2 + person; }
+    // The data and the birth-date texts (a date typed in part is no date yet, but a change).
+    QPair<TPodatnikData, QStringList> state() const;
 
     bool isNew_;
     bool rulesOn_ = false;
@@ -81,4 +88,5 @@ private:
     QHash<int, QCheckBox*> flags_;
     QHash<int, QSpinBox*> counts_;
     QHash<int, QLabel*> countLabels_;
+    QPair<TPodatnikData, QStringList> opened_;
 };
