@@ -152,6 +152,17 @@ QString FilingMethodText(int code)
     }
 }
 
+QString FilingMethodSquare(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("1. indywidualnie");
+    case 1: return QStringLiteral("2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy");
+    case 2: return QStringLiteral("3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2a ustawy");
+    case 3: return QStringLiteral("4. w sposób przewidziany dla osób samotnie wychowujących dzieci");
+    default: return QString();
+    }
+}
+
 int FilingMethodCode(int number) { return (number >= 1 && number <= 3) ? number : 0; }
 
 QString DeclarationCaption(const QString& formSymbol, const QString& surname, const QString& firstName,

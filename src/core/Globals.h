@@ -65,6 +65,10 @@ QString DigitCode(QChar digit);
 
 // 0 "indywidualnie"; 1, 2 "wspólnie z małżonkiem"; 3 "wspólnie z dzieckiem"; otherwise empty.
 QString FilingMethodText(int code);
+// The square of a filing method on the 2008 forms, as printed there: "1. indywidualnie" ...
+// "3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2a ustawy";
+// empty for another code.
+QString FilingMethodSquare(int code);
 // The number when it is 1, 2 or 3; otherwise 0.
 int FilingMethodCode(int number);
 // "PIT-37 - Jan Kowalski [indywidualnie]"

@@ -74,15 +74,10 @@ TOpisStrony page1()
            QStringLiteral("Rok"), 95, QStringLiteral("FRok"));
 
     s.frame(6, QStringLiteral("Wybór sposobu opodatkowania (zaznaczyć właściwe kwadraty)"), {0, 86, W, 62});
-    s.control(TCtl::Check, QStringLiteral("F6_1"), QStringLiteral("1. indywidualnie"), {10, 102, 250, 20}, 6);
-    s.control(TCtl::Check, QStringLiteral("F6_2"),
-              QStringLiteral("2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy"),
-              {270, 102, 700, 20}, 6);
-    s.control(TCtl::Check, QStringLiteral("F6_3"),
-              QStringLiteral("3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2a ustawy"),
-              {10, 124, 640, 20}, 6);
-    s.control(TCtl::Check, QStringLiteral("F6_4"), QStringLiteral("4. w sposób przewidziany dla osób samotnie wychowujących dzieci"),
-              {660, 124, 510, 20}, 6);
+    s.control(TCtl::Check, QStringLiteral("F6_1"), FilingMethodSquare(0), {10, 102, 250, 20}, 6);
+    s.control(TCtl::Check, QStringLiteral("F6_2"), FilingMethodSquare(1), {270, 102, 700, 20}, 6);
+    s.control(TCtl::Check, QStringLiteral("F6_3"), FilingMethodSquare(2), {10, 124, 640, 20}, 6);
+    s.control(TCtl::Check, QStringLiteral("F6_4"), FilingMethodSquare(3), {660, 124, 510, 20}, 6);
     s.frame(7, QStringLiteral("Wniosek o zastosowanie art. 29 ust. 4 ustawy (zaznaczyć właściwe kwadraty; małżonek – tylko w "
                               "przypadku wspólnego opodatkowania)"),
             {0, 152, W, H});

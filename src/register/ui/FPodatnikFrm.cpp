@@ -266,13 +266,9 @@ QWidget* TPodatnikFrm::buildPersonPage(Person& b, bool spouse)
         auto* sv = new QVBoxLayout(SposobBox);
         sv->setSpacing(2);
         Sposob = new QButtonGroup(this);
-        const QStringList items{
-            QStringLiteral("1. indywidualnie"),
-            QStringLiteral("2. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art.6 ust.2 ustawy"),
-            QStringLiteral("3. wspólnie z małżonkiem, zgodnie z wnioskiem, o którym mowa w art.6a ust.1 ustawy"),
-            QStringLiteral("4. w sposób przewidziany dla osób samotnie wychowujących dzieci")};
-        for (int i = 0; i < items.size(); ++i) {
-            auto* r = new QRadioButton(items[i]);
+        // The squares as the form prints them.
+        for (int i = 0; i < 4; ++i) {
+            auto* r = new QRadioButton(FilingMethodSquare(i));
             r->setObjectName(QStringLiteral("Sposob%1").arg(i));
             Sposob->addButton(r, i);
             sv->addWidget(r);
