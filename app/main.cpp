@@ -5,6 +5,7 @@
 #include "FDM.h"
 #include "FMain.h"
 #include "FormCommands.h"
+#include "PolishUi.h"
 #include "QtMessageSink.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(AppIcon());
     // Ties the windows to the menu entry the program was started from.
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvik"));
+    InstallPolishTranslations(app);
 
     QtMessageSink sink;
     SetMessageSink(&sink);

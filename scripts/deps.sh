@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ccache qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libsqlite3-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils
-      desktop-file-utils)
+      desktop-file-utils qt6-translations-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

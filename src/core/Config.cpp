@@ -16,6 +16,7 @@ const QString kOrg = QStringLiteral("Marvon");
 const QString kSettingsApp = QStringLiteral("Dekvar");
 const QString kThisYear = QStringLiteral("Rok2008");
 const QString kPrevYear = QStringLiteral("Rok2007");
+const QString kUserApp = QStringLiteral("Zorvik 2008");   // the per-user key, as TWindow's
 
 QString g_iniOverride;
 QString g_dataOverride;
@@ -85,6 +86,18 @@ QString ReadBackupFolder() { return readValue(kThisYear, QStringLiteral("Backup"
 void WriteBackupFolder(const QString& folder) { writeValue(kThisYear, QStringLiteral("Backup"), folder); }
 QString ReadExchangeFile() { return readValue(kThisYear, QStringLiteral("Import")); }
 void WriteExchangeFile(const QString& fileName) { writeValue(kThisYear, QStringLiteral("Import"), fileName); }
+
+QString ReadPdfFolder()
+{
+    const QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrg, kUserApp);
+    return s.value(QStringLiteral("FolderPdf")).toString();
+}
+
+void WritePdfFolder(const QString& folder)
+{
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrg, kUserApp);
+    s.setValue(QStringLiteral("FolderPdf"), folder);
+}
 
 bool WriteDataPath(const QString& folder, SettingsScope scope)
 {

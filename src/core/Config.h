@@ -24,6 +24,10 @@ void WriteBackupFolder(const QString& folder);
 QString ReadExchangeFile();
 void WriteExchangeFile(const QString& fileName);
 
+// Per user: the folder a PDF file was last written into; empty before the first.
+QString ReadPdfFolder();
+void WritePdfFolder(const QString& folder);
+
 enum class SettingsScope { User, Machine };
 
 // Records the data folder in `scope`, creating the key there when needed. Returns false

@@ -12,10 +12,17 @@
 #include "FormModelTest.h"
 #include "PdfText.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QRectF>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -386,4 +393,39 @@ TEST_F(Pit37PrevTest, PrintThatCannotStartIsReported)
         EXPECT_TRUE(messages->records()[0].text.startsWith(U("Nie można rozpocząć wydruku: ") + c.where))
             << messages->records()[0].text.toStdString();
     }
+}
+
+// "Zapisz PDF" of the preview: the file dialog starts in the documents folder, then in the
+// folder of the last PDF written; a name typed without ".pdf" gets it.
+TEST_F(Pit37PrevTest, PdfDialogStartsInDocumentsThenInTheLastFolder)
+{
+    TPit37 m;
+    ASSERT_TRUE(m.Load(addCouple(0)));
+    TPodgladFrm frm(Pit37Pages(m), QStringLiteral("PIT-37"));
+    auto* save = frm.findChild<QAction*>(QStringLiteral("ZapiszPdf"));
+    ASSERT_NE(save, nullptr);
+    QStringList started;
+    // Answers the file dialog as it opens with `file`.
+    auto saveAs = [&](const QString& file) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            started << d->directory().absolutePath();
+            d->selectFile(file);
+            static_cast<QDialog*>(d)->accept();
+        });
+        poll.start(10);
+        save->trigger();
+        poll.stop();
+    };
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    saveAs(dir.filePath(QStringLiteral("zeznanie")));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], QFileInfo(docs).isDir() ? QDir(docs).absolutePath() : QDir::homePath());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("zeznanie.pdf"))));
+    saveAs(dir.filePath(QStringLiteral("drugie.pdf")));
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[1], QDir(dir.path()).absolutePath());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("drugie.pdf"))));
 }

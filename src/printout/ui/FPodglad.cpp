@@ -3,9 +3,9 @@
 #include "FPit37.h"
 #include "FPrn.h"
 #include "Messages.h"
+#include "PolishUi.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -40,8 +40,7 @@ bool TPodgladFrm::SavePdf(const QString& path) const { return PrintPagesToPdf(pa
 
 void TPodgladFrm::askAndSavePdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz PDF"), windowTitle() + QStringLiteral(".pdf"),
-                                                      QStringLiteral("Pliki PDF (*.pdf)"));
+    const QString path = AskPdfFileName(this, QStringLiteral("Zapisz PDF"), windowTitle() + QStringLiteral(".pdf"));
     if (path.isEmpty()) return;
     if (!SavePdf(path)) ShowError(QStringLiteral("Nie można zapisać pliku ") + path);
 }
@@ -64,6 +63,7 @@ bool WydrukPit37(int podatId, QWidget* parent)
     printer.setDocName(QStringLiteral("PIT-37"));
     QPrintDialog dlg(&printer, parent);
     if (dlg.exec() != QDialog::Accepted) return false;
+    RememberPdfFolder(printer);
     return PrintOrReport(printer, pages);
 }
 
