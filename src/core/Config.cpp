@@ -168,6 +168,12 @@ QRect ReadIniFile()
     return QRect(left, top, width, height);
 }
 
+bool IniHasPlacement()
+{
+    const QSettings ini(IniFilePath(), QSettings::IniFormat);
+    return ini.contains(QStringLiteral("Form/Width")) && ini.contains(QStringLiteral("Form/Height"));
+}
+
 void WriteIniFile(const QRect& g)
 {
     QSettings ini(IniFilePath(), QSettings::IniFormat);

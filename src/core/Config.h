@@ -63,5 +63,7 @@ TRunSettings& RunSettings();
 // Reads the ini file into RunSettings() and gives the main window's geometry
 // (Left, Top, Width, Height; defaults 14, 5, 754, 570).
 QRect ReadIniFile();
+// Whether the ini file holds a placement of the main window (none before the first run ends).
+bool IniHasPlacement();
 // Writes the main window's geometry, then "Cien", "Uproszczone", "Duplex", "Size", "Name".
 void WriteIniFile(const QRect& geometry);

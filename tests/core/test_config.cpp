@@ -64,6 +64,7 @@ TEST(Config, IniDefaultsOnFirstStartAndAllNineValuesWritten)
     RunSettings() = TRunSettings{true, 3, 7, QStringLiteral("X"), true};  // stale values of an earlier run
     const QRect g = ReadIniFile();
     EXPECT_EQ(g, QRect(14, 5, 754, 570));
+    EXPECT_FALSE(IniHasPlacement());   // the main window then takes its first-start placement
     EXPECT_FALSE(RunSettings().shading);
     EXPECT_EQ(RunSettings().duplex, 0);
     EXPECT_EQ(RunSettings().fontSize, 10);
@@ -75,6 +76,7 @@ TEST(Config, IniDefaultsOnFirstStartAndAllNineValuesWritten)
                           "Config/Uproszczone", "Font/Size", "Font/Name"})
         EXPECT_TRUE(ini.contains(QString::fromLatin1(k))) << k;
     EXPECT_EQ(ini.value(QStringLiteral("Form/Top")).toInt(), 30);
+    EXPECT_TRUE(IniHasPlacement());
     EXPECT_EQ(ReadIniFile(), QRect(20, 30, 800, 600));
 }
 

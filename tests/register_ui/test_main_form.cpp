@@ -2,11 +2,16 @@
 
 #include "FMain.h"
 #include "PodatnikList.h"
+#include "Config.h"
 #include "TestEnv.h"
 #include "Typing.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSettings>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSqlQuery>
@@ -328,4 +333,56 @@ TEST_F(MainForm, QuitAsksFirst)
     messages->answerNext(true);
     form->command(QStringLiteral("Zakoncz"))->trigger();
     EXPECT_FALSE(form->isVisible());
+}
+
+// A stored placement stays as it is while its title bar shows on a screen; otherwise (a
+// monitor removed, a smaller screen, a bar above the top) it moves onto the screen it
+// overlaps most, or the first, and is no larger than that screen.
+TEST(WindowPlacement, TitleBarIsBroughtBackOnAScreen)
+{
+    const QRect primary(0, 0, 1280, 900), second(1280, 0, 1024, 768);
+    struct Case { const char* what; QList<QRect> screens; QRect stored, placed; };
+    const Case cases[] = {
+        {"on the first screen", {primary, second}, {100, 50, 800, 600}, {100, 50, 800, 600}},
+        {"on the second screen", {primary, second}, {1400, 100, 800, 600}, {1400, 100, 800, 600}},
+        {"half off at the left, bar still held", {primary}, {-300, 100, 600, 400}, {-300, 100, 600, 400}},
+        {"bar above the top", {primary}, {14, -20, 754, 570}, {14, 0, 754, 570}},
+        {"only a sliver at the right", {primary}, {1250, 100, 600, 400}, {680, 100, 600, 400}},
+        {"second monitor removed", {primary}, {1400, 100, 800, 600}, {480, 100, 800, 600}},
+        {"mostly on the second", {primary, second}, {1200, -50, 800, 600}, {1280, 0, 800, 600}},
+        {"larger than a smaller screen", {QRect(0, 0, 1024, 768)}, {0, 0, 1280, 900}, {0, 0, 1024, 768}},
+        {"below the bottom", {primary}, {100, 890, 800, 600}, {100, 300, 800, 600}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlacementOnScreen(c.stored, c.screens), c.placed) << c.what;
+}
+
+// The first start shows every column of the list beside the form buttons, centred on the
+// screen and within it; a placement stored off the screen opens on it.
+TEST_F(MainForm, FirstStartShowsEveryColumnAndAStoredPlacementOpensOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << screen.width() << "x" << screen.height();
+    EXPECT_LE(std::abs(form->frameGeometry().center().x() - screen.center().x()), 1);
+    const QSize natural = form->NaturalSize();
+    EXPECT_EQ(form->size(), natural.boundedTo(screen.size()));
+    form->resize(natural);
+    form->show();
+    QApplication::processEvents();
+    QHeaderView* h = form->List()->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c) {
+        EXPECT_LE(h->sectionViewportPosition(c) + h->sectionSize(c), h->viewport()->width()) << c;
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << c;   // the title whole
+    }
+    form.reset();   // stores its placement
+    EXPECT_TRUE(IniHasPlacement());
+    {
+        QSettings ini(IniFilePath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Form/Left"), screen.right() + 900);
+        ini.setValue(QStringLiteral("Form/Top"), -300);
+        ini.setValue(QStringLiteral("Form/Width"), 700);
+        ini.setValue(QStringLiteral("Form/Height"), 500);
+    }
+    reopen();
+    EXPECT_TRUE(screen.contains(form->frameGeometry()));
+    EXPECT_EQ(form->size(), QSize(700, 500).boundedTo(screen.size()));
 }

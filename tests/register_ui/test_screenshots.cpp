@@ -14,6 +14,10 @@
 #include "TestEnv.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -117,4 +121,34 @@ TEST_F(Screenshots, Dialogs)
         w.Prepare(dm->Podatnik, fkPitZG, 0);
         shoot(&w, QStringLiteral("wyborzal"));
     }
+}
+
+// The toolkit's own dialogs as the program shows them: in Polish.
+TEST_F(Screenshots, PrintAndFileDialogsInPolish)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    {
+        QPrintDialog d(&printer);
+        shoot(&d, QStringLiteral("dialog_drukuj"));
+    }
+    {
+        QPageSetupDialog d(&printer);
+        shoot(&d, QStringLiteral("dialog_ustawienia_strony"));
+    }
+    {
+        QFileDialog d(nullptr, QStringLiteral("Zapisz PDF"), QDir::homePath(), QStringLiteral("Pliki PDF (*.pdf)"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        shoot(&d, QStringLiteral("dialog_plik"), QSize(760, 460));
+    }
+}
+
+// The main window of the first start, at its own size.
+TEST_F(Screenshots, MainWindowFirstStart)
+{
+    addSamples();
+    TMainForm form;
+    form.show();
+    QTest::qWait(50);
+    form.grab().save(QDir(folder).filePath(QStringLiteral("main_first_start_%1x%2.png").arg(form.width()).arg(form.height())));
 }

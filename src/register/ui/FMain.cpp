@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "PodatnikList.h"
 #include "RowGrid.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +35,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -141,8 +144,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(folderLabel_, 1);
 
-    const QRect g = ReadIniFile();
-    setGeometry(g);
+    const QRect g = ReadIniFile();   // the print settings too
+    if (IniHasPlacement()) ApplyPlacement(this, g);
+    else placeOnFirstStart();
     simplified_->setChecked(RunSettings().simplified);
 
     // The register's own commands.
@@ -197,7 +201,34 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 TMainForm::~TMainForm()
 {
     RunSettings().simplified = simplified_->isChecked();
-    WriteIniFile(geometry());
+    WriteIniFile(QRect(pos(), size()));
+}
+
+QSize TMainForm::NaturalSize()
+{
+    // Wide enough for every column of the list beside the form buttons, high enough for a
+    // good part of the register.
+    int columns = list_->verticalHeader()->sizeHint().width() + 2 * list_->frameWidth() +
+                  list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < model_->columnCount(); ++c)
+        columns += std::max(list_->columnWidth(c), list_->horizontalHeader()->sectionSizeHint(c));
+    // The window's least width with the column of the list and the search bar widened to
+    // hold every column.
+    const QLayout* left = centralWidget()->layout()->itemAt(0)->layout();
+    const int leftLeast = left ? left->minimumSize().width() : 0;
+    const QSize least = minimumSizeHint();
+    return QSize(least.width() + std::max(0, columns - leftLeast), std::max(least.height(), 640));
+}
+
+void TMainForm::placeOnFirstStart()
+{
+    // No larger than the screen, in its middle.
+    QSize size = NaturalSize();
+    const QList<QRect> screens = ScreenAreas();
+    const QRect screen = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first();
+    size = size.boundedTo(screen.size());
+    resize(size);
+    move(screen.left() + (screen.width() - size.width()) / 2, screen.top() + (screen.height() - size.height()) / 2);
 }
 
 // ---- Commands -------------------------------------------------------------------------------

@@ -77,6 +77,10 @@ public:
     // opened again and the list goes back to the taxpayer that was current.
     void ReopenTablesAfter(const TCommand& command);
 
+    // The size that shows every column of the list beside the form buttons (the first start
+    // takes it, within the screen).
+    QSize NaturalSize();
+
     QTableView* List() const { return list_; }
     TPodatnikList* ListModel() const { return model_; }
     QLineEdit* SurnameBox() const { return surname_; }
@@ -98,6 +102,8 @@ private:
     QWidget* buildFormGroups();
     QWidget* buildSearchBar();
     void firstActivation();
+    // Size and place of the first start, before any placement is stored.
+    void placeOnFirstStart();
     void currentRowChanged();
     void showCurrentRow();
     void showNotes();
