@@ -17,11 +17,21 @@
 
 TPrintError::TPrintError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
+QString PrintTarget(const QPrinter& printer)
+{
+    const QString where = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+    return where.isEmpty() ? QStringLiteral("brak drukarki") : where;
+}
+
 QString PrintStartFailedMessage(const QPrinter& printer)
 {
-    QString where = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
-    if (where.isEmpty()) where = QStringLiteral("brak drukarki");
-    return QStringLiteral("Nie można rozpocząć wydruku: %1").arg(where);
+    return QStringLiteral("Nie można rozpocząć wydruku: %1").arg(PrintTarget(printer));
+}
+
+QString PdfWrittenMessage(const QStringList& files)
+{
+    return (files.size() == 1 ? QStringLiteral("Wydruk zapisano w pliku:\n") : QStringLiteral("Wydruk zapisano w plikach:\n")) +
+           files.join(u'\n');
 }
 
 namespace {
@@ -164,7 +174,12 @@ TOverprintOutput::TOverprintOutput(const QString& pdfFile, int dpi)
     printer_->setPageSize(QPageSize(QPageSize::A4));
 }
 
-TOverprintOutput::~TOverprintOutput() = default;
+TOverprintOutput::~TOverprintOutput()
+{
+    // The numbered names of the later jobs are not the file the user chose: the next print
+    // starts from that file again.
+    if (!own_ && isPdf()) printer_->setOutputFileName(pdfFile_);
+}
 
 QPrinter* TOverprintOutput::nextJob(const QString& title)
 {

@@ -30,9 +30,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// "Nie można rozpocząć wydruku: " and where the job was to go: the PDF file, else the printer's
-// name, else "brak drukarki".
+// Where a printer's jobs go: the PDF file, else the printer's name, else "brak drukarki".
+QString PrintTarget(const QPrinter& printer);
+// "Nie można rozpocząć wydruku: " and PrintTarget.
 QString PrintStartFailedMessage(const QPrinter& printer);
+// "Wydruk zapisano w pliku:" or "... w plikach:" and the files, one a line.
+QString PdfWrittenMessage(const QStringList& files);
 
 // The text primitives of one printed page. Coordinates are device pixels, x to the
 // right, y down; the point is the top-left corner of the text unless said otherwise.
@@ -97,7 +100,7 @@ QPoint PrintingOffset(const QPrinter& printer);
 
 // Where overprint jobs go: a printer, or PDF files written through the same code.
 // For PDF (also a printer set to print into a PDF file), job 1 goes to the given file and
-// job n > 1 to "<name>-<n>.pdf" next to it.
+// job n > 1 to "<name>-<n>.pdf" next to it; a printer given keeps its own file name.
 class TOverprintOutput {
 public:
     explicit TOverprintOutput(QPrinter* printer);

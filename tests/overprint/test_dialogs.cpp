@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "TestEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -130,6 +133,46 @@ TEST_F(DialogTest, PrintDialogStoresChoiceOnPrintAndKeepsPagesWithinTheRun)
     Button(f, "Drukuj")->click();
     EXPECT_EQ(f.Pages(), QVector<int>({1, 2}));
     EXPECT_FALSE(f.PageChecked(5));
+}
+
+// "Aktualna drukarka" names where the jobs go, also after a printer was chosen in the
+// printer dialog; "Drukuj" with no page ticked says so and keeps the dialog open.
+TEST_F(DialogTest, PrintDialogNamesThePrinterAndRefusesNoPages)
+{
+    TDrukFrm f;
+    f.Prepare(fkPit37);
+    EXPECT_FALSE(f.printerLabel()->text().isEmpty());
+    // The printer dialog is accepted as it opens.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) d->accept();
+    });
+    poll.start(10);
+    f.ChoosePrinter();
+    poll.stop();
+    const QString target = PrintTarget(*f.printer());
+    EXPECT_TRUE(f.printerLabel()->text().endsWith(target)) << f.printerLabel()->text().toStdString();
+    EXPECT_NE(target, QStringLiteral("brak drukarki"));   // the dialog's choice (a printer or a PDF file)
+
+    const QString pdf = QDir(data->path()).filePath(QStringLiteral("nadruk.pdf"));
+    f.printer()->setOutputFileName(pdf);
+    f.Prepare(fkPit37);
+    EXPECT_EQ(f.printerLabel()->text(), QStringLiteral("plik PDF: ") + pdf);
+    Shot(f, QStringLiteral("druk_plik_pdf"));
+
+    f.show();
+    for (int p = 1; p <= 3; ++p) f.pageBox(p)->setChecked(false);
+    f.pageBox(5)->setChecked(true);   // not a page of PIT-37: hidden, never counts
+    Button(f, "Drukuj")->click();
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages->texts()[0], QStringLiteral("Nie zaznaczono żadnej strony do wydruku."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    f.pageBox(2)->setChecked(true);
+    Button(f, "Drukuj")->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Pages(), QVector<int>({2}));
 }
 
 TEST_F(DialogTest, PrintDialogOpensTheMarginsOfTheSameForm)

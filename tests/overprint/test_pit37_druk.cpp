@@ -297,7 +297,16 @@ TEST_F(Pit37DrukTest, OverprintCommandPrintsTheChosenPagesAndCopies)
     }
     EXPECT_EQ(titles, QStringList({s1, s3, s1, s3, s1, s3}));
     EXPECT_EQ(text(PdfWords(file)).left(8), QStringLiteral("1 2 3 4 "));   // the NIP cells lead page 1
-    EXPECT_TRUE(messages->texts().isEmpty());
+    // Where the files went is said; the next print starts from the chosen file again (not
+    // from the numbered name of the last job).
+    QStringList files{file};
+    for (int n = 2; n <= 6; ++n) files << out.filePath(QStringLiteral("nadruk-%1.pdf").arg(n));
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Info);
+    EXPECT_EQ(messages->texts()[0], PdfWrittenMessage(files));
+    EXPECT_TRUE(messages->texts()[0].contains(out.filePath(QStringLiteral("nadruk-6.pdf"))));
+    EXPECT_EQ(dialog.printer()->outputFileName(), file);
+    messages->clear();
 
     // A job that cannot start is reported, not passed over.
     dialog.printer()->setOutputFileName(QStringLiteral("/nonexistent-folder/x.pdf"));

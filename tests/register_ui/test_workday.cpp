@@ -569,7 +569,11 @@ TEST_F(WorkDay, MarriedCoupleFromTheRegisterToThePrintout)
         run(script, [this] { click(form->FormButton(tfMain, 1)); });
         EXPECT_EQ(script.opened, (QStringList{QStringLiteral("TDrukFrm"), QStringLiteral("QPrintDialog")}));
         QStringList titles, page1;
-        for (const QString& f : {file, pdfDir.filePath(QStringLiteral("nadruk-2.pdf")), pdfDir.filePath(QStringLiteral("nadruk-3.pdf"))}) {
+        const QStringList files{file, pdfDir.filePath(QStringLiteral("nadruk-2.pdf")), pdfDir.filePath(QStringLiteral("nadruk-3.pdf"))};
+        // Where the files went is said.
+        EXPECT_EQ(messages->texts(), QStringList{PdfWrittenMessage(files)});
+        messages->clear();
+        for (const QString& f : files) {
             EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
             titles << PdfTitle(f);
         }

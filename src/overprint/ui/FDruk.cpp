@@ -5,6 +5,7 @@
 #include "FPit37Druk.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "PolishUi.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -84,18 +85,26 @@ TDrukFrm::TDrukFrm(QWidget* parent) : QDialog(parent), printer_(std::make_unique
     layout->addLayout(bl);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    printerName_->setText(printer_->printerName());
+    showPrinter();
     updateSort();
 }
 
 TDrukFrm::~TDrukFrm() = default;
+
+QString TDrukFrm::NoPageMessage() { return QStringLiteral("Nie zaznaczono żadnej strony do wydruku."); }
+
+void TDrukFrm::showPrinter()
+{
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
+    printerName_->setText(pdf ? QStringLiteral("plik PDF: ") + PrintTarget(*printer_) : PrintTarget(*printer_));
+}
 
 void TDrukFrm::Prepare(int formKind)
 {
     formKind_ = formKind;
     pageCount_ = OverprintPageCount(formKind);
     setWindowTitle(QStringLiteral("Nadruk - ") + FormTitles().value(formKind));
-    printerName_->setText(printer_->printerName());
+    showPrinter();
     for (int i = 0; i < 6; ++i) {
         pageBoxes_[i]->setVisible(i < pageCount_);
         pageBoxes_[i]->setEnabled(true);
@@ -134,8 +143,8 @@ void TDrukFrm::ChoosePrinter()
 {
     QPrintDialog dialog(printer_.get(), this);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.exec();
-    printerName_->setText(printer_->printerName());
+    if (dialog.exec() == QDialog::Accepted) RememberPdfFolder(*printer_);
+    showPrinter();
 }
 
 TMarginesyFrm* TDrukFrm::marginesyFrm()
@@ -151,6 +160,12 @@ void TDrukFrm::Print()
     sort_ = sortBox_->isChecked();
     copies_ = copiesEdit_->value();
     // The pages the form does not have are hidden, never printed.
+    bool any = false;
+    for (int i = 0; i < pageCount_; ++i) any = any || pageBoxes_[i]->isChecked();
+    if (!any) {
+        ShowWarning(NoPageMessage());
+        return;
+    }
     for (int i = 0; i < 6; ++i) pages_[i] = i < pageCount_ && pageBoxes_[i]->isChecked();
     accept();
 }
@@ -160,13 +175,17 @@ bool RunOverprint(TDrukFrm& dialog, int formKind, const TOverprintPageProc& prin
     if (dialog.Execute(formKind) != QDialog::Accepted) return false;
     const QVector<int> pages = dialog.Pages();
     if (pages.isEmpty()) return false;
+    QStringList files;
     try {
         TOverprintOutput output(dialog.printer());
         PrintOverprint(output, pages, dialog.Copies(), dialog.Sort(), printPage);
+        files = output.files();
     } catch (const TPrintError& e) {
         ShowError(e.message());
         return false;
     }
+    // Files are not seen coming out of a printer: say where they are.
+    if (!files.isEmpty()) ShowInfo(PdfWrittenMessage(files));
     return true;
 }
 

@@ -49,11 +49,15 @@ public:
     void SelectAll();
     void ChoosePrinter();
     void OpenMargins();
-    // "D&rukuj": stores the choice and closes with OK.
+    // "D&rukuj": stores the choice and closes with OK; with no page ticked says so and
+    // stays open.
     void Print();
+    static QString NoPageMessage();
 
 private:
     void updateSort();
+    // "Aktualna drukarka": the printer's name, or the PDF file it writes.
+    void showPrinter();
 
     int formKind_ = 0;
     int pageCount_ = 1;
@@ -72,7 +76,8 @@ private:
 
 // The overprint command of a form: the dialog in the form's variant, then the chosen pages
 // and copies on the chosen printer, one job per printed page. A job that cannot start is
-// reported with ShowError. False when nothing was printed (cancelled, no page, failure).
+// reported with ShowError; PDF files written are named in an information box. False when
+// nothing was printed (cancelled, failure).
 bool RunOverprint(TDrukFrm& dialog, int formKind, const TOverprintPageProc& printPage);
 // The same for PIT-37: loads the taxpayer into the model first.
 bool NadrukPit37(TDrukFrm& dialog, TPit37& pit, int podatId);
