@@ -4,11 +4,10 @@
 #include "NumWeryf.h"
 #include "PolishText.h"
 
-#include <QFontMetrics>
 
 namespace {
 
-QFontMetrics metricsOn(const TQRCanvas& c, const QFont& f) { return QFontMetrics(f, c.device); }
+TQRMetrics metricsOn(const TQRCanvas& c, const QFont& f) { return TQRMetrics(f, c); }
 
 QFont fontOf(double size, bool bold)
 {
@@ -42,7 +41,7 @@ void TQRTextCell::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) co
     if (text_.isEmpty()) return;
 
     const QFont f = Font();
-    const QFontMetrics fm = metricsOn(c, f);
+    const TQRMetrics fm = metricsOn(c, f);
     // Text keeps a small distance from the frame.
     const int pad = c.toPixels(framed_ || color_.isValid() ? 0.8 : 0.0);
     const QStringList lines = WrapWords(text_, fm, e.width() - 2 * pad);
@@ -66,9 +65,9 @@ void TQRTextCell::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) co
 void TQRMemoBox::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) const
 {
     buildFrame(c, e, out);
-    const QFontMetrics cm = metricsOn(c, CaptionFont());
+    const TQRMetrics cm = metricsOn(c, CaptionFont());
     const QFont f = Font();
-    const QFontMetrics fm = metricsOn(c, f);
+    const TQRMetrics fm = metricsOn(c, f);
     const int x = e.left + cm.horizontalAdvance(ZnakOdstepuDol());
     int y = e.top + cm.height() + cm.height() / 3;
     for (const QString& line : lines_) {

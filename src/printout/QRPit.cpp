@@ -2,7 +2,7 @@
 
 #include "Globals.h"
 
-#include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -24,7 +24,45 @@ int TQRCanvas::penPixels(int width) const
 
 int CentreInCell(int a, int b, int charWidth) { return std::max(0, a + (b - a - charWidth) / 2); }
 
-QStringList WrapWords(const QString& text, const QFontMetrics& fm, int width)
+namespace {
+
+// The device of the reference resolution the layout measures on.
+const QPaintDevice* referenceDevice()
+{
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        const int dpm = int(TQRMetrics::kReferenceDpi / 0.0254 + 0.5);
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+        return img;
+    }();
+    return &device;
+}
+
+int dpiX(const QPaintDevice* d) { return d ? d->logicalDpiX() : 96; }
+int dpiY(const QPaintDevice* d) { return d ? d->logicalDpiY() : 96; }
+
+}  // namespace
+
+QFont TQRMetrics::Unhinted(const QFont& font)
+{
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+TQRMetrics::TQRMetrics(const QFont& font, const QPaintDevice* device)
+    : fm_(Unhinted(font), referenceDevice()),
+      scaleX_(dpiX(device) / double(kReferenceDpi)),
+      scaleY_(dpiY(device) / double(kReferenceDpi))
+{
+}
+
+int TQRMetrics::horizontalAdvance(const QString& s) const { return int(std::lround(advance(s))); }
+int TQRMetrics::height() const { return int(std::lround(fm_.height() * scaleY_)); }
+int TQRMetrics::ascent() const { return int(std::lround(fm_.ascent() * scaleY_)); }
+
+QStringList WrapWords(const QString& text, const TQRMetrics& fm, int width)
 {
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n')) {
@@ -45,7 +83,7 @@ QStringList WrapWords(const QString& text, const QFontMetrics& fm, int width)
 
 namespace {
 
-QFontMetrics metrics(const TQRCanvas& c, const QFont& f) { return QFontMetrics(f, c.device); }
+TQRMetrics metrics(const TQRCanvas& c, const QFont& f) { return TQRMetrics(f, c); }
 int textWidth(const TQRCanvas& c, const QFont& f, const QString& s) { return metrics(c, f).horizontalAdvance(s); }
 int textHeight(const TQRCanvas& c, const QFont& f) { return metrics(c, f).height(); }
 
@@ -170,10 +208,20 @@ void PaintItems(QPainter& painter, const TQRItems& items)
             painter.drawLine(it.line);
             break;
         case TQRItem::Text: {
-            painter.setFont(it.font);
+            // Drawn at the reference resolution and scaled down to the device, so that the
+            // glyphs take the room the layout measured whatever the device's own metrics.
+            const QPaintDevice* d = painter.device();
+            const double k = TQRMetrics::kReferenceDpi;
+            QFont f = TQRMetrics::Unhinted(it.font);
+            if (it.font.pointSizeF() > 0) f.setPointSizeF(it.font.pointSizeF() * k / dpiY(d));
+            else f.setPixelSize(int(std::lround(it.font.pixelSize() * k / dpiY(d))));
+            painter.save();
+            painter.translate(it.pos);
+            painter.scale(dpiX(d) / k, dpiY(d) / k);
+            painter.setFont(f);
             painter.setPen(it.pen);
-            const QFontMetrics fm(it.font, painter.device());
-            painter.drawText(it.pos.x(), it.pos.y() + fm.ascent(), it.text);
+            painter.drawText(QPointF(0, QFontMetricsF(TQRMetrics::Unhinted(it.font), referenceDevice()).ascent()), it.text);
+            painter.restore();
             break;
         }
         }
@@ -192,7 +240,7 @@ void TQRComb::buildComb(const TQRCanvas& c, const TQREdges& e, int n, const QStr
     for (int k = 0; k <= n; ++k) out << lineItem(pen, e.left + k * w, e.bottom, e.left + k * w, e.bottom - tick);
     const QFont f = Font();
     if (e.height() < textHeight(c, f)) return;
-    const QFontMetrics fm = metrics(c, f);
+    const TQRMetrics fm = metrics(c, f);
     for (int k = 0; k < n && k < chars.size(); ++k) {
         const QString ch(chars.at(k));
         if (ch == QStringLiteral(" ")) continue;
@@ -272,7 +320,7 @@ void TQRDate::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) const
     if (!date_.isValid()) return;
     const QFont f = Font();
     if (e.height() < textHeight(c, f)) return;
-    const QFontMetrics fm = metrics(c, f);
+    const TQRMetrics fm = metrics(c, f);
     const QString digits = date_.toString(QStringLiteral("ddMMyyyy"));
     const int cells[] = {0, 2, 5, 7, 10, 12, 14, 16};
     for (int k = 0; k < 8; ++k) {
@@ -379,7 +427,7 @@ void TQRSmartLabel::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) 
     f.setBold(false);
     f.setItalic(false);
     f.setUnderline(false);
-    int x = e.left;
+    double x = e.left;   // summed unrounded, so that a long text keeps its width
     const QString& s = caption_;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == u'<' && i + 3 < s.size() && (s[i + 1] == u'+' || s[i + 1] == u'-') && s[i + 3] == u'>') {
@@ -394,8 +442,8 @@ void TQRSmartLabel::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) 
             }
         }
         const QString ch(s[i]);
-        out << textItem(x, e.top, ch, f, FontColor());
-        x += textWidth(c, f, ch);
+        out << textItem(int(std::lround(x)), e.top, ch, f, FontColor());
+        x += metrics(c, f).advance(ch);
     }
 }
 
@@ -514,7 +562,7 @@ void TQRLabel::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) const
         out << fill;
     }
     const QFont f = Font();
-    const QFontMetrics fm = metrics(c, f);
+    const TQRMetrics fm = metrics(c, f);
     int y = e.top;
     for (const QString& line : lines(c)) {
         const int w = fm.horizontalAdvance(line);

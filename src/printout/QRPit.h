@@ -24,7 +24,8 @@
 #include <QStringList>
 #include <QVector>
 
-class QFontMetrics;
+#include <QFontMetricsF>
+
 class QPainter;
 class QPaintDevice;
 
@@ -64,9 +65,32 @@ struct TQREdges {
 // A character c in the cell [a, b] starts at max(0, a + (b - a - width(c)) div 2).
 int CentreInCell(int a, int b, int charWidth);
 
+// Text measured alike on every device: at one reference resolution, without hinting, given
+// in the device's pixels. Screen, printer and PDF then break lines and place words the same
+// way; PaintItems draws the text at the same scale, so that it takes the room measured.
+class TQRMetrics {
+public:
+    static constexpr int kReferenceDpi = 1200;
+    TQRMetrics(const QFont& font, const QPaintDevice* device);
+    TQRMetrics(const QFont& font, const TQRCanvas& canvas) : TQRMetrics(font, canvas.device) {}
+
+    double advance(const QString& s) const { return fm_.horizontalAdvance(s) * scaleX_; }
+    int horizontalAdvance(const QString& s) const;
+    int horizontalAdvance(QChar c) const { return horizontalAdvance(QString(c)); }
+    int height() const;
+    int ascent() const;
+
+    // The font as the layout measures it (the font without hinting).
+    static QFont Unhinted(const QFont& font);
+
+private:
+    QFontMetricsF fm_;
+    double scaleX_, scaleY_;
+};
+
 // Text broken into lines at word boundaries to fit the width in pixels; an explicit line
 // break always starts a new line, and a word wider than the width keeps a line of its own.
-QStringList WrapWords(const QString& text, const QFontMetrics& fm, int width);
+QStringList WrapWords(const QString& text, const TQRMetrics& fm, int width);
 
 // Base of every report component: position and size in millimetres, a pen, a brush
 // and a font (default "Arial" 11, black), height 5 mm. Setting a property to another

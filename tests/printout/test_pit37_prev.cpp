@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -392,6 +395,65 @@ TEST_F(Pit37PrevTest, PrintThatCannotStartIsReported)
         EXPECT_EQ(messages->records()[0].kind, MessageKind::Error);
         EXPECT_TRUE(messages->records()[0].text.startsWith(U("Nie można rozpocząć wydruku: ") + c.where))
             << messages->records()[0].text.toStdString();
+    }
+}
+
+// The preview lays the text out as the paper does: page 1 drawn at the screen's resolution
+// and at the printer's holds the same words, broken into the same lines, in the same places
+// (within two screen pixels). The digit cells are left out: their cells are whole device
+// pixels wide, so on screen a row of them is a little shorter, digits and ticks alike.
+TEST_F(Pit37PrevTest, ScreenAndPaperLayTheTextOutAlike)
+{
+    const int id = addCouple(1);
+    TPit37 m;
+    ASSERT_TRUE(m.Load(id));
+    type(m, 39, "48210.55"_zl);
+    const TPrevPages pages = Pit37Pages(m);
+    const TPrevPage& page = *pages[0];
+    QList<QRectF> cells;
+    for (const TQRCustomPit* c : page.components())
+        if (qobject_cast<const TQRComb*>(c) || qobject_cast<const TQRDate*>(c))
+            cells << QRectF(c->Left() + page.MarginLeft / 10.0, c->Top() + page.MarginTop / 10.0, c->Width(), c->Height());
+    auto inCells = [&](const TPdfWord& w) {
+        const QPointF centre((w.x0 + w.x1) / 2, (w.y0 + w.y1) / 2);
+        return std::any_of(cells.begin(), cells.end(), [&](const QRectF& r) { return r.contains(centre); });
+    };
+
+    QVector<TPdfWord> words[2];
+    const int dpis[2] = {96, 600};
+    for (int k = 0; k < 2; ++k) {
+        const QString file = dir.filePath(QStringLiteral("page1_%1.pdf").arg(dpis[k]));
+        ASSERT_TRUE(PrintPagesToPdf(file, {&page}, dpis[k]));
+        for (const TPdfWord& w : PdfWords(file))
+            if (!inCells(w)) words[k] << w;
+        // With ZORVIK_SHOTS set, both are kept there for a look.
+        if (const QString shots = qEnvironmentVariable("ZORVIK_SHOTS"); !shots.isEmpty()) {
+            QFile::remove(shots + QStringLiteral("/pit37_1_%1dpi.pdf").arg(dpis[k]));
+            QFile::copy(file, shots + QStringLiteral("/pit37_1_%1dpi.pdf").arg(dpis[k]));
+        }
+    }
+    ASSERT_GT(words[1].size(), 300);
+    EXPECT_EQ(words[0].size(), words[1].size());
+    // Each word on paper has its twin on screen: the same text, the nearest box within 0.6 mm.
+    QVector<bool> used(words[0].size());
+    int faults = 0;
+    for (const TPdfWord& p : words[1]) {
+        int best = -1;
+        double bestOff = 1e9;
+        for (int i = 0; i < words[0].size(); ++i) {
+            const TPdfWord& s = words[0][i];
+            if (used[i] || s.text != p.text) continue;
+            const double off = std::max({std::abs(s.x0 - p.x0), std::abs(s.x1 - p.x1), std::abs(s.y0 - p.y0),
+                                         std::abs(s.y1 - p.y1)});
+            if (off < bestOff) best = i, bestOff = off;
+        }
+        if (best >= 0) used[best] = true;
+        if (bestOff > 0.6) {
+            ADD_FAILURE() << "\"" << p.text.toStdString() << "\" at " << p.x0 << ", " << p.y0 << " mm on paper: "
+                          << (best < 0 ? std::string("not on screen")
+                                       : "on screen " + std::to_string(bestOff) + " mm away");
+            if (++faults == 10) break;
+        }
     }
 }
 

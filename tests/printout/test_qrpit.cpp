@@ -5,7 +5,6 @@
 #include "QRPage.h"
 #include "QRPit.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -13,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(QRPit, CurrencyBoxValueIsRightAlignedInsideTheFrame)
     ASSERT_EQ(ofKind(items, TQRItem::Rect).size(), 1);
     const TQRItems texts = ofKind(items, TQRItem::Text);
     ASSERT_EQ(texts.size(), 2);
-    const QFontMetrics cap(box.CaptionFont(), &dev), val(box.Font(), &dev);
+    const TQRMetrics cap(box.CaptionFont(), &dev), val(box.Font(), &dev);
     // Caption: one "M" in from the left, a sixth of the caption height plus the pen below the top.
     EXPECT_EQ(texts[0].text, U("39. Przychód"));
     EXPECT_EQ(texts[0].pos, QPoint(e.left + cap.horizontalAdvance(u'M'), e.top + cap.height() / 6 + 3));
@@ -112,7 +113,7 @@ TEST(QRPit, TextBoxAlignments)
     TQRTextBox box;
     box.setGeometryMm(0, 0, 50, 9);
     box.setText(QStringLiteral("KOWALSKI"));
-    const QFontMetrics cap(box.CaptionFont(), &dev), val(box.Font(), &dev);
+    const TQRMetrics cap(box.CaptionFont(), &dev), val(box.Font(), &dev);
     const int tw = val.horizontalAdvance(QStringLiteral("KOWALSKI"));
     struct Case { Qt::Alignment a; int x; };
     const Case cases[] = {
@@ -145,7 +146,7 @@ TEST(QRPit, CombTicksAndCentredDigits)
     EXPECT_EQ(lines[3].line, QLine(210, 150, 210, 150 - tick));
     const TQRItems texts = ofKind(items, TQRItem::Text);
     ASSERT_EQ(texts.size(), 2);
-    const QFontMetrics fm(month.Font(), &dev);
+    const TQRMetrics fm(month.Font(), &dev);
     EXPECT_EQ(texts[0].text, QStringLiteral("0"));
     EXPECT_EQ(texts[1].text, QStringLiteral("3"));
     EXPECT_EQ(texts[0].pos, QPoint(100 + (55 - fm.horizontalAdvance(u'0')) / 2, 100));
@@ -217,7 +218,7 @@ TEST(QRPit, DateCellsWithGaps)
     EXPECT_EQ(ticks, (QVector<int>{0, 40, 80, 100, 140, 180, 200, 240, 280, 320, 360}));
     const TQRItems texts = ofKind(items, TQRItem::Text);
     EXPECT_EQ(joinedText(items), QStringLiteral("09032008"));
-    const QFontMetrics fm(d.Font(), &dev);
+    const TQRMetrics fm(d.Font(), &dev);
     EXPECT_EQ(texts[2].pos.x(), CentreInCell(100, 140, fm.horizontalAdvance(u'0')));
     EXPECT_EQ(texts[4].pos.x(), CentreInCell(200, 240, fm.horizontalAdvance(u'2')));
 
@@ -231,7 +232,7 @@ TEST(QRPit, CellAlignments)
     TQRCell cell;
     cell.setGeometryMm(0, 0, 40, 10);
     cell.setCaption(QStringLiteral("RAZEM"));
-    const QFontMetrics fm(cell.Font(), &dev);
+    const TQRMetrics fm(cell.Font(), &dev);
     const int w = fm.horizontalAdvance(QStringLiteral("RAZEM")), h = fm.height();
     struct Case { THAlignment ha; TVAlignment va; QPoint pos; };
     const Case cases[] = {
@@ -272,10 +273,12 @@ TEST(QRPit, SmartLabelSwitchesStylesByTags)
     EXPECT_EQ(joinedText(texts), plain);
     const int boldCount = int(U("Wybór sposobu opodatkowania ").size());
     for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].font.bold(), i < boldCount) << i;
-    // Each character right after the previous one.
+    // Each character right after the previous one: the widths summed before rounding, so that
+    // the rounding of one character does not shift all that follow.
+    double x = texts[0].pos.x();
     for (int i = 1; i < texts.size(); ++i) {
-        const QFontMetrics fm(texts[i - 1].font, &dev);
-        EXPECT_EQ(texts[i].pos.x(), texts[i - 1].pos.x() + fm.horizontalAdvance(texts[i - 1].text)) << i;
+        x += TQRMetrics(texts[i - 1].font, &dev).advance(texts[i - 1].text);
+        EXPECT_EQ(texts[i].pos.x(), int(std::lround(x))) << i;
     }
     EXPECT_EQ(ofKind(label.layout(TQRCanvas(&dev)), TQRItem::Fill).size(), 1);
 }
@@ -303,7 +306,7 @@ TEST(QRPit, FooterSymbolVersionAndPages)
     EXPECT_EQ(t[3].text, QStringLiteral("/3"));
     QFont bold = f.Font();
     bold.setBold(true);
-    const QFontMetrics fb(bold, &dev);
+    const TQRMetrics fb(bold, &dev);
     EXPECT_EQ(t[2].pos.x(), t[0].pos.x() + fb.horizontalAdvance(QStringLiteral("PIT-37 ")));
     EXPECT_EQ(t[3].pos.x(), t[1].pos.x() + fb.horizontalAdvance(QStringLiteral("1 ")));
     EXPECT_EQ(t[2].pos.y(), t[3].pos.y());
@@ -344,7 +347,7 @@ TEST(QRPit, LabelsWrapAndAlignMemosStackShapesDrawLines)
     const QStringList lines = label.lines(canvas);
     ASSERT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(u' '), label.Caption());
-    const QFontMetrics fm(label.Font(), &dev);
+    const TQRMetrics fm(label.Font(), &dev);
     for (const QString& l : lines) EXPECT_LE(fm.horizontalAdvance(l), 300) << l.toStdString();
     label.setAlignment(Qt::AlignRight);
     const TQRItems t = ofKind(label.layout(canvas), TQRItem::Text);
@@ -359,7 +362,7 @@ TEST(QRPit, LabelsWrapAndAlignMemosStackShapesDrawLines)
     memo.setLines({QStringLiteral("123-456-32-18"), QString(), QStringLiteral("URZAD")});
     const TQRItems m = ofKind(memo.layout(canvas), TQRItem::Text);
     ASSERT_EQ(m.size(), 2);                    // the empty line keeps its place
-    EXPECT_EQ(m[1].pos, QPoint(100, 100 + 2 * QFontMetrics(memo.Font(), &dev).height()));
+    EXPECT_EQ(m[1].pos, QPoint(100, 100 + 2 * TQRMetrics(memo.Font(), &dev).height()));
 
     TQRShape shape;
     shape.setGeometryMm(0, 0, 10, 4);
