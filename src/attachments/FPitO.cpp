@@ -86,6 +86,13 @@ void TPitO::SetLiczbaDzieci(int n)
 
 Amount TPitO::ChildReliefLimit() const { return StalePitO::kUlgaNaDziecko * liczbaDzieci_; }
 
+Amount TPitO::ChildReliefFill(int box) const
+{
+    if (box != 35 && (box != 36 || !joint_)) return Amount();
+    // p() counts the spouse's box only under joint filing.
+    return PositivePart(ChildReliefLimit(), p(box == 35 ? 36 : 35));
+}
+
 void TPitO::SetTekst(int box, const QString& text)
 {
     if (isTextBox(box)) teksty_[box] = text;

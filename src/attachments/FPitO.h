@@ -48,6 +48,9 @@ public:
     int LiczbaDzieci() const { return liczbaDzieci_; }
     // The child relief limit: number of children x the relief per child.
     Amount ChildReliefLimit() const;
+    // What box 35 or 36 takes to claim the whole relief: the limit, under joint filing less
+    // what the other spouse's box already claims (not below 0); 0 for another box.
+    Amount ChildReliefFill(int box) const;
 
     // Texts: 25, 39 (kinds of other reliefs), 44..51 and 54..61 (donees).
     void SetTekst(int box, const QString& text);

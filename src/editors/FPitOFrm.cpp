@@ -3,9 +3,12 @@
 #include "FDM.h"
 #include "FOdlRehabFrm.h"
 #include "Globals.h"
+#include "StalePit37.h"
+#include "zz_EditCalc.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -97,8 +100,11 @@ TOpisStrony page2()
     const int c3 = int(s.items.size());
     y += H + 2;
     s.box(34, QStringLiteral("3. Ulga na dzieci - liczba dzieci"), {0, y, kTitleW, H}, TCtl::Spin, QStringLiteral("F34"));
+    // "»" left of each box's "..." fills in the relief for the number of children.
     s.box(35, {}, {kPX, y, kPW, H});
+    s.control(TCtl::Button, QStringLiteral("Wstaw35Btn"), QStringLiteral("\u00BB"), {kPX + kPW - 48, y + 1, 26, 14}, 35);
     s.box(36, {}, {kMX, y, kMW, H});
+    s.control(TCtl::Button, QStringLiteral("Wstaw36Btn"), QStringLiteral("\u00BB"), {kMX + kMW - 48, y + 1, 26, 14}, 36);
     s.pairRow(y += H + 2, QStringLiteral("4. Ulga, o której mowa w art. 27g ustawy"), 37, 38);
     y += H + 2;
     s.box(39, QStringLiteral("5. Inne ulgi - rodzaj"), {0, y, kTitleW, 2 * H}, TCtl::Memo);
@@ -107,7 +113,7 @@ TOpisStrony page2()
     y += 2 * H + 2;
     s.pairRow(y, QStringLiteral("Razem (suma kwot z poz. 30 do 41)"), 42, 43);
     s.group(0, TPitOFrm::ptAttachment1);
-    s.group(c3, TPitOFrm::ptNotPit28, c3 + 3);
+    s.group(c3, TPitOFrm::ptNotPit28, c3 + 5);
 
     s.section(y += H + 4, QStringLiteral("D. INFORMACJA O DAROWIZNACH PRZEKAZANYCH NA CELE POŻYTKU PUBLICZNEGO"));
     y = donee(s, y + 24, 44, QStringLiteral("D.1. DANE OBDAROWANEGO"));
@@ -168,6 +174,18 @@ TPitOFrm::TPitOFrm(int podatId, int nrZal, QWidget* parent)
     QVector<TOpisStrony> pages{page1(), page2(), page3()};
     build(&model_, &model_.Id(), pages);
     spreadMonthSquares();
+    for (int box : {35, 36}) {
+        auto* b = qobject_cast<QPushButton*>(named(QStringLiteral("Wstaw%1Btn").arg(box)));
+        b->setToolTip(QStringLiteral("Wstaw kwotę ulgi na dzieci (liczba dzieci × %1 zł)")
+                          .arg(FormatAmount(StalePitO::kUlgaNaDziecko)));
+        connect(b, &QPushButton::clicked, this, [this, box] { fillChildRelief(box); });
+    }
+}
+
+void TPitOFrm::fillChildRelief(int box)
+{
+    putAmount(box, model_.ChildReliefFill(box));
+    if (QWidget* w = boxControl(box)) w->setFocus();
 }
 
 void TPitOFrm::spreadMonthSquares()
@@ -311,6 +329,13 @@ void TPitOFrm::itemise(int box)
 
 bool TPitOFrm::enterPressed(QWidget* control)
 {
+    // Enter in a blank child relief box fills it in as its "»" does.
+    for (int box : {35, 36}) {
+        auto* e = qobject_cast<TGSkEditCalc*>(control);
+        if (control != boxControl(box) || !e || !e->IsEmpty() || e->isReadOnly() || model_.LiczbaDzieci() == 0) continue;
+        fillChildRelief(box);
+        return true;
+    }
     // Enter in an empty country of a donee means Poland.
     for (int box : {45, 55}) {
         if (control != boxControl(box)) continue;

@@ -38,6 +38,8 @@ protected:
 
 private:
     void spreadMonthSquares();
+    // The child relief for the number of children into box 35 or 36 ("»", Enter when blank).
+    void fillChildRelief(int box);
 
     int podatId_;
     int nrZal_;

@@ -77,6 +77,30 @@ TEST_F(PitOTest, ChildReliefLimit)
     }
 }
 
+// What "»" fills in: number of children x 1 173,70; under joint filing what the other
+// spouse's box leaves of it.
+TEST_F(PitOTest, ChildReliefFill)
+{
+    struct Case { int method, children; Amount p35, p36, fill35, fill36; };
+    const Case cases[] = {
+        {0, 3, {}, {}, "3521.10"_zl, {}},   // individually: the whole limit, no spouse column
+        {0, 0, {}, {}, {}, {}},
+        {1, 2, {}, {}, "2347.40"_zl, "2347.40"_zl},
+        {1, 2, {}, "1000.00"_zl, "1347.40"_zl, "2347.40"_zl},
+        {1, 2, "3000.00"_zl, {}, "2347.40"_zl, {}},   // nothing left for the spouse
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " " << c.children);
+        TPitO o;
+        ASSERT_TRUE(o.Load(addPerson(c.method), 1));
+        o.SetLiczbaDzieci(c.children);
+        type(o, 35, c.p35);
+        if (c.method == 1) type(o, 36, c.p36);
+        EXPECT_EQ(o.ChildReliefFill(35), c.fill35);
+        EXPECT_EQ(o.ChildReliefFill(36), c.fill36);
+    }
+}
+
 TEST_F(PitOTest, ChildReliefWithoutChildren)
 {
     TPitO o;

@@ -127,6 +127,39 @@ TEST_F(PitOFrmTest, EnterInAnEmptyDoneeCountryMeansPoland)
     EXPECT_EQ(second->text(), U("Niemcy"));
 }
 
+// "»" beside box 35 (and 36 under joint filing) fills in the child relief for the number of
+// children; Enter in the blank box does the same. A typed amount above the limit is still
+// reported by the verification.
+TEST_F(PitOFrmTest, ChildReliefFillsFromTheNumberOfChildren)
+{
+    open(jointTaxpayer(), 1);
+    auto* children = qobject_cast<QSpinBox*>(named("F34"));
+    enter(children);
+    QTest::keyClick(children, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(children, QStringLiteral("2"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(named("Wstaw36Btn")), Qt::LeftButton);   // leaves the count
+    EXPECT_EQ(edit(36)->text(), U("2 347,40"));
+    EXPECT_EQ(frm->focusWidget(), edit(36));
+    typeBox(36, QStringLiteral("1000"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(named("Wstaw35Btn")), Qt::LeftButton);
+    EXPECT_EQ(edit(35)->text(), U("1 347,40"));   // what the spouse's box leaves
+    EXPECT_EQ(label(42), U("1 347,40"));
+    typeBox(36, QString());
+    enter(edit(36));
+    QTest::keyClick(edit(36), Qt::Key_Return);
+    EXPECT_EQ(edit(36)->text(), U("1 000,00"));
+    typeBox(35, QStringLiteral("2000"));
+    frm->PageControl->setCurrentWidget(frm->TabWeryf);
+    bool reported = false;
+    for (const TBlad& b : DM()->BledyTbl->rows()) reported = reported || b.NrPola == 35;
+    EXPECT_TRUE(reported);
+
+    // Individual filing: no spouse button.
+    open(addTaxpayer(U("Zieliński"), U("Adam"), {{"Sposob", 0}, {"Glowny", "PIT-37"}}), 1);
+    EXPECT_TRUE(named("Wstaw36Btn")->isHidden());
+    EXPECT_FALSE(named("Wstaw35Btn")->isHidden());
+}
+
 TEST_F(PitOFrmTest, RehabilitationExpensesFillBox17AndKeepTheOtherBoxes)
 {
     const int id = jointTaxpayer();
