@@ -1,6 +1,7 @@
 #include "Windows1250.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 namespace {
 
@@ -59,4 +60,12 @@ QString FromWindows1250(QByteArrayView bytes)
         else out += QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(0xFFFD));
     }
     return out;
+}
+
+QString DecodeUtf8OrWindows1250(QByteArrayView bytes)
+{
+    // The decoder drops a leading byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? FromWindows1250(bytes) : text;
 }

@@ -11,3 +11,6 @@
 QByteArray ToWindows1250(QStringView text);
 // The five bytes the code page leaves undefined become U+FFFD.
 QString FromWindows1250(QByteArrayView bytes);
+// Text of a file that may be in either: UTF-8 (a leading byte-order mark dropped) when the
+// bytes are valid UTF-8, Windows-1250 otherwise. Plain ASCII reads the same either way.
+QString DecodeUtf8OrWindows1250(QByteArrayView bytes);

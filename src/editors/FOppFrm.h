@@ -1,12 +1,15 @@
 #pragma once
 // The organisation picker: organisations of public benefit (table OPP) with a town filter;
-// "&Wybierz" hands the chosen KRS number and name to the caller.
+// "&Wybierz" hands the chosen KRS number and name to the caller. The list itself is loaded
+// from the ministry's file ("Wczytaj &listę..."); its title gives the date of its state.
 
+#include <QDate>
 #include <QDialog>
 #include <QVector>
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
@@ -24,13 +27,21 @@ public:
     void selectRow(int row);
     void WybierzBtnClick();
 
+    // Loads the list from the file with the date of its state, then shows it; a file that
+    // cannot be loaded is reported and the list stays as it was. Gives whether it loaded.
+    bool LoadList(const QString& path, const QDate& state);
+    // "Wczytaj &listę...": asks for the file and the date of the list's state.
+    void WczytajBtnClick();
+
     QTableView* Grid;
     QComboBox* EdMiasto;
     QLabel* KrsLbl;
     QLabel* NazwaLbl;
     QLabel* MiastoLbl;
+    QPushButton* WczytajBtn;
 
 private:
+    void showList();
     void reload(const QString& town);
     void showCurrent();
 

@@ -33,3 +33,14 @@ TEST(Windows1250, EveryDefinedByteRoundTrips)
     }
     EXPECT_EQ(undefined, 5);   // 0x81, 0x83, 0x88, 0x90, 0x98
 }
+
+// A file in either encoding: valid UTF-8 is taken as UTF-8 (without its byte-order mark),
+// anything else as Windows-1250.
+TEST(Windows1250, Utf8OrWindows1250)
+{
+    const QString text = QStringLiteral("Łódź;Świdnica");
+    EXPECT_EQ(DecodeUtf8OrWindows1250(text.toUtf8()), text);
+    EXPECT_EQ(DecodeUtf8OrWindows1250(QByteArray("\xEF\xBB\xBF") + text.toUtf8()), text);
+    EXPECT_EQ(DecodeUtf8OrWindows1250(ToWindows1250(text)), text);
+    EXPECT_EQ(DecodeUtf8OrWindows1250(QByteArray("KRS;Nazwa")), QStringLiteral("KRS;Nazwa"));
+}

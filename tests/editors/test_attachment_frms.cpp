@@ -7,9 +7,12 @@
 #include "FPitOFrm.h"
 
 #include "EditorTest.h"
+#include "OppFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -359,6 +362,47 @@ TEST_F(OppFrmTest, TownFilterAndChoice)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.krs(), QStringLiteral("0000000003"));
     EXPECT_EQ(d.nazwa(), QStringLiteral("Fundacja C"));
+}
+
+// With no list loaded the picker says so in its title and offers the loading; a list of
+// 10 000 organisations loads at once and is filtered by town; a malformed file is reported
+// with its line and the list stays as it was.
+TEST_F(OppFrmTest, LoadsTheMinistrysListAndFiltersItByTown)
+{
+    const QString shots = qEnvironmentVariable("ZORVIK_SHOTS");   // with it set, the picker is pictured there
+    TOppFrm d;
+    if (!shots.isEmpty()) d.grab().save(shots + QStringLiteral("/opp_pusta.png"));
+    EXPECT_EQ(d.windowTitle(), U("ORGANIZACJE POŻYTKU PUBLICZNEGO (lista nie została wczytana)"));
+    EXPECT_EQ(d.rowCount(), 0);
+    EXPECT_FALSE(d.WczytajBtn->isHidden());
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = QDir(data->path()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    ASSERT_TRUE(d.LoadList(write("opp.csv", GeneratedOppList(10000)), QDate(2009, 1, 15)));
+    EXPECT_EQ(d.windowTitle(), U("ORGANIZACJE POŻYTKU PUBLICZNEGO (stan na 15-01-2009)"));
+    EXPECT_EQ(d.rowCount(), 10000);
+    EXPECT_EQ(d.EdMiasto->count(), 1 + int(OppTowns().size()));
+    d.EdMiasto->setCurrentText(U("Świdnica"));
+    EXPECT_EQ(d.rowCount(), 2000);
+    EXPECT_EQ(d.NazwaLbl->text(), U("Nazwa: Fundacja Pomocy Żakom nr 4"));
+    if (!shots.isEmpty()) d.grab().save(shots + QStringLiteral("/opp_swidnica.png"));
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Info);
+
+    messages->clear();
+    QByteArray bad = GeneratedOppList(20);
+    bad.replace(QByteArray("\r\n7;7;"), QByteArray("\r\n7;"));
+    EXPECT_FALSE(d.LoadList(write("bad.csv", bad), QDate(2009, 3, 1)));
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages->texts()[0].contains(U("Wiersz 8:"))) << messages->texts()[0].toStdString();
+    TOppFrm again;
+    EXPECT_EQ(again.rowCount(), 10000);
+    EXPECT_EQ(again.windowTitle(), U("ORGANIZACJE POŻYTKU PUBLICZNEGO (stan na 15-01-2009)"));
 }
 
 TEST_F(PitOFrmTest, JointAttachmentFitsItsPages)
