@@ -1,12 +1,12 @@
-#include "About.h"
-#include "DataFolderFrm.h"
+#include "register/ui/About.h"
+#include "register/ui/DataFolderFrm.h"
 #include "exchange/ui/BackupCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
-#include "FDM.h"
-#include "FMain.h"
-#include "FormCommands.h"
-#include "PolishUi.h"
-#include "QtMessageSink.h"
+#include "core/FDM.h"
+#include "register/ui/FMain.h"
+#include "app/FormCommands.h"
+#include "widgets/PolishUi.h"
+#include "widgets/QtMessageSink.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // What the benchmark programs share: temporary settings and a freshly installed data folder
 // (with the data module open on it), and a main() that starts Qt offscreen first.
 
-#include "FDM.h"
-#include "Messages.h"
+#include "core/FDM.h"
+#include "core/Messages.h"
 #include "TestEnv.h"
 
 #include <QByteArray>

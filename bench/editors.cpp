@@ -3,8 +3,8 @@
 // refreshed).
 
 #include "BenchEnv.h"
-#include "FPit37Frm.h"
-#include "zz_EditCalc.h"
+#include "editors/FPit37Frm.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,8 @@
 // Per-call cost of the tax scale and the identifier checks.
 
-#include "Globals.h"
-#include "NumWeryf.h"
+#include "core/Globals.h"
+#include "forms/Rok2008.h"
+#include "register/NumWeryf.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // every box included), and the look-ups alone.
 
 #include "BenchEnv.h"
-#include "FPit37.h"
-#include "FPit37Druk.h"
-#include "FPrn.h"
+#include "declarations/FPit37.h"
+#include "overprint/FPit37Druk.h"
+#include "overprint/FPrn.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

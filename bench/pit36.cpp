@@ -2,7 +2,7 @@
 // PIT/B, two PIT/ZG, PIT/Z, PIT/M, PIT/O and PIT/D attached; Calculate alone.
 
 #include "BenchEnv.h"
-#include "FPit36.h"
+#include "declarations/FPit36.h"
 
 #include <QGuiApplication>
 

@@ -2,7 +2,7 @@
 // from a data folder of 10 000 taxpayers (a third joint, some with PIT/O and PIT/D).
 
 #include "BenchEnv.h"
-#include "FPit37.h"
+#include "declarations/FPit37.h"
 
 #include <QGuiApplication>
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 // writing them as one PDF job.
 
 #include "BenchEnv.h"
-#include "FPit37.h"
-#include "FPit37Prev.h"
+#include "declarations/FPit37.h"
+#include "printout/FPit37Prev.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

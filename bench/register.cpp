@@ -2,8 +2,8 @@
 // to the main window shown, and one keystroke of the surname search.
 
 #include "BenchEnv.h"
-#include "FMain.h"
-#include "PolishText.h"
+#include "register/ui/FMain.h"
+#include "core/PolishText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

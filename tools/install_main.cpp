@@ -4,7 +4,7 @@
 // computer then works on it unless they chose their own), else in the user's own settings.
 // An existing data folder is never overwritten.
 
-#include "Install.h"
+#include "core/Install.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,8 +1,8 @@
-#include "FNip1.h"
+#include "attachments/FNip1.h"
 
-#include "FBiuro.h"
-#include "FDM.h"
-#include "NumWeryf.h"
+#include "register/FBiuro.h"
+#include "core/FDM.h"
+#include "register/NumWeryf.h"
 
 TNip1::TNip1() { Clear(); }
 

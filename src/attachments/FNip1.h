@@ -1,7 +1,7 @@
 #pragma once
 // NIP-1: identification or update form of a person who runs a business (boxes 1-129).
 
-#include "FNipForm.h"
+#include "attachments/FNipForm.h"
 
 class TNip1 : public TNipForm {
 public:

@@ -1,8 +1,8 @@
-#include "FNip3.h"
+#include "attachments/FNip3.h"
 
-#include "FBiuro.h"
-#include "FDM.h"
-#include "NumWeryf.h"
+#include "register/FBiuro.h"
+#include "core/FDM.h"
+#include "register/NumWeryf.h"
 
 TNip3::TNip3() { Clear(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // NIP-3: identification or update form of a person who runs no business (boxes 1-68).
 
-#include "FNipForm.h"
+#include "attachments/FNipForm.h"
 
 class TNip3 : public TNipForm {
 public:

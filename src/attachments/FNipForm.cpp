@@ -1,11 +1,11 @@
-#include "FNipForm.h"
+#include "attachments/FNipForm.h"
 
-#include "FBiuro.h"
-#include "FDM.h"
-#include "Identyfikacja.h"
-#include "Messages.h"
-#include "NumWeryf.h"
-#include "PolishText.h"
+#include "register/FBiuro.h"
+#include "core/FDM.h"
+#include "forms/Identyfikacja.h"
+#include "core/Messages.h"
+#include "register/NumWeryf.h"
+#include "core/PolishText.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 // drives Load, Save and Clear. Identifiers carry live notes; Verify fills the error list.
 // The models hold no amounts and compute nothing.
 
-#include "Globals.h"
+#include "core/Globals.h"
 
 #include <QDate>
 #include <QHash>

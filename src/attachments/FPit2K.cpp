@@ -1,7 +1,7 @@
-#include "FPit2K.h"
+#include "attachments/FPit2K.h"
 
-#include "FDM.h"
-#include "Messages.h"
+#include "core/FDM.h"
+#include "core/Messages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // One row per taxpayer; the identification of the taxpayer and the spouse is shown from the
 // register and never written back.
 
-#include "Formularz.h"
+#include "forms/Formularz.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "FPitB.h"
+#include "attachments/FPitB.h"
 
-#include "FDM.h"
-#include "Messages.h"
-#include "NumWeryf.h"
+#include "core/FDM.h"
+#include "core/Messages.h"
+#include "register/NumWeryf.h"
 
 namespace {
 

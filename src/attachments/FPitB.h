@@ -3,7 +3,7 @@
 // attachment number: own activities B.1 and B.2, partnership firms C.1..C.3 with the person's
 // share, and on the person's last attachment part D, the totals over all the attachments.
 
-#include "Zalacznik.h"
+#include "attachments/Zalacznik.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
-#include "FPitD.h"
+#include "attachments/FPitD.h"
 
-#include "FDM.h"
-#include "StalePit37.h"
+#include "core/FDM.h"
+#include "attachments/StalePitO.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // PIT/D: housing reliefs under acquired rights, filed by both spouses together (one row of
 // PitD.db per taxpayer), with both persons' identification and home address.
 
-#include "Formularz.h"
+#include "forms/Formularz.h"
 
 class TPitD : public TFormularz {
 public:

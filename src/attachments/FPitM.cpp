@@ -1,6 +1,6 @@
-#include "FPitM.h"
+#include "attachments/FPitM.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 namespace {
 

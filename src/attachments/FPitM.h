@@ -3,7 +3,7 @@
 // Box 29 says whether the right to the income belongs to both parents (boxes 30 and 31 take
 // half of the totals) or to one.
 
-#include "Zalacznik.h"
+#include "attachments/Zalacznik.h"
 
 class TPitM : public TZalacznik {
 public:

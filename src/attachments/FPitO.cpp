@@ -1,9 +1,9 @@
-#include "FPitO.h"
+#include "attachments/FPitO.h"
 
-#include "FDM.h"
-#include "Messages.h"
-#include "NumWeryf.h"
-#include "StalePit37.h"
+#include "core/FDM.h"
+#include "core/Messages.h"
+#include "register/NumWeryf.h"
+#include "attachments/StalePitO.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // PIT/O: deductions from income (part B) and from tax (part C) on attachment 1, donees
 // (part D) and children (part E) on every attachment. Rows of PitO.db keyed by PodatId+NrZal.
 
-#include "Formularz.h"
+#include "forms/Formularz.h"
 
 #include <QDate>
 #include <QString>

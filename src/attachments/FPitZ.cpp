@@ -1,6 +1,6 @@
-#include "FPitZ.h"
+#include "attachments/FPitZ.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 namespace {
 

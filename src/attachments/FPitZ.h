@@ -3,7 +3,7 @@
 // art.44 ust.7f. Part B counts only when the main declaration is PIT-36; the derived boxes
 // 19..23 and 33..36 are stored too, because the main declarations read them from the table.
 
-#include "Zalacznik.h"
+#include "attachments/Zalacznik.h"
 
 class TPitZ : public TZalacznik {
 public:

@@ -1,6 +1,6 @@
-#include "FPitZG.h"
+#include "attachments/FPitZG.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 namespace {
 

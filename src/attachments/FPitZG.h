@@ -4,7 +4,7 @@
 // the foreign-income dialog); the tax boxes are typed. Which section counts depends on the
 // main declaration: C.1 (9..29) with PIT-36, C.2 (30, 31) with PIT-36L, C.3 (32, 33) with PIT-38.
 
-#include "Zalacznik.h"
+#include "attachments/Zalacznik.h"
 
 #include <map>
 

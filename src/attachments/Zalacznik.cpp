@@ -1,7 +1,7 @@
-#include "Zalacznik.h"
+#include "attachments/Zalacznik.h"
 
-#include "FDM.h"
-#include "NumWeryf.h"
+#include "core/FDM.h"
+#include "register/NumWeryf.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // Save: identification changes to the register's fields of that person (one post per field),
 // then the form's row (typed boxes, blank = null, SaveRow), one post.
 
-#include "Formularz.h"
+#include "forms/Formularz.h"
 
 #include <QDate>
 #include <QString>

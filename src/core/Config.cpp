@@ -1,6 +1,6 @@
-#include "Config.h"
+#include "core/Config.h"
 
-#include "Globals.h"
+#include "core/Globals.h"
 
 #include <QDir>
 #include <QSettings>

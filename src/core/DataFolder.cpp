@@ -1,8 +1,8 @@
-#include "DataFolder.h"
+#include "core/DataFolder.h"
 
-#include "Config.h"
-#include "FDM.h"
-#include "Globals.h"
+#include "core/Config.h"
+#include "core/FDM.h"
+#include "core/Globals.h"
 
 #include <QDir>
 #include <QFileInfo>

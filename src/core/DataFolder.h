@@ -2,7 +2,7 @@
 // Which data folder the program works on: the one the settings name, the user's own one
 // made on a first start, or another one the user opens while the program runs.
 
-#include "Install.h"
+#include "core/Install.h"
 
 #include <QString>
 

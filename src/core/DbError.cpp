@@ -1,7 +1,7 @@
-#include "DbError.h"
+#include "core/DbError.h"
 
-#include "Messages.h"
-#include "StoreSql.h"
+#include "core/Messages.h"
+#include "core/StoreSql.h"
 
 #include <QDir>
 #include <QSqlError>

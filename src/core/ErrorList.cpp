@@ -1,4 +1,4 @@
-#include "ErrorList.h"
+#include "core/ErrorList.h"
 
 void TBledyTbl::clear()
 {

@@ -1,10 +1,10 @@
-#include "FDM.h"
+#include "core/FDM.h"
 
-#include "Config.h"
-#include "Globals.h"
-#include "Messages.h"
-#include "PolishText.h"
-#include "StoreSql.h"
+#include "core/Config.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/PolishText.h"
+#include "core/StoreSql.h"
 
 #include <QDir>
 #include <QFile>

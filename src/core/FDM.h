@@ -3,12 +3,12 @@
 // and the small look-ups several modules share. Including this header gives the
 // table, query and error-list classes too.
 
-#include "Amount.h"
-#include "DbError.h"
-#include "ErrorList.h"
-#include "Query.h"
-#include "Schema.h"
-#include "Table.h"
+#include "core/Amount.h"
+#include "core/DbError.h"
+#include "core/ErrorList.h"
+#include "core/Query.h"
+#include "core/Schema.h"
+#include "core/Table.h"
 
 #include <QHash>
 #include <QObject>

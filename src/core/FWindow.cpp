@@ -1,4 +1,4 @@
-#include "FWindow.h"
+#include "core/FWindow.h"
 
 #include <QSettings>
 

@@ -1,8 +1,8 @@
 #pragma once
-// Small shared helpers: amount rounding and the 2008 tax scale, Polish amount
+// Small shared helpers: amount rounding, Polish amount
 // formatting, the list of forms, filing-method texts, box control naming, notes.
 
-#include "Amount.h"
+#include "core/Amount.h"
 
 #include <QColor>
 #include <QString>
@@ -38,17 +38,6 @@ QString RodzCode(int person);
 // also for negative values); any other mode: unchanged.
 Amount RoundAmount(int mode, Amount value);
 Amount TruncToTenGrosz(Amount value);
-// The largest 1% designation for a tax due: 1% of it cut to tens of grosze.
-Amount OnePercentLimit(Amount tax);
-// Income tax by the 2008 scale, rounded to grosze.
-Amount ScaleTax(Amount income);
-
-struct THealthSplit {
-    Amount first;   // the taxpayer's part
-    Amount second;  // the spouse's part
-};
-// Divides a deduction between taxpayer and spouse within `limit` (joint filing: codes 1, 2).
-THealthSplit SplitHealthDeduction(int filingMethodCode, Amount limit, Amount first, Amount second);
 // The larger of the two; b when they are equal.
 Amount MaxAmount(Amount a, Amount b);
 

@@ -1,9 +1,9 @@
-#include "Install.h"
+#include "core/Install.h"
 
-#include "Config.h"
-#include "FDM.h"
-#include "PolishText.h"
-#include "Schema.h"
+#include "core/Config.h"
+#include "core/FDM.h"
+#include "core/PolishText.h"
+#include "core/Schema.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // The installation step: a new data folder with every table file, the reference data
 // that ships with the program, and the setting naming the folder.
 
-#include "Config.h"
+#include "core/Config.h"
 
 #include <QString>
 

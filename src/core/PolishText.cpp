@@ -1,4 +1,4 @@
-#include "PolishText.h"
+#include "core/PolishText.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>

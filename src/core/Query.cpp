@@ -1,7 +1,7 @@
-#include "Query.h"
+#include "core/Query.h"
 
-#include "FDM.h"
-#include "StoreSql.h"
+#include "core/FDM.h"
+#include "core/StoreSql.h"
 
 #include <QDate>
 #include <QDir>

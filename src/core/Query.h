@@ -1,7 +1,7 @@
 #pragma once
 // A fixed SQL statement of the data module.
 
-#include "DbError.h"
+#include "core/DbError.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "Table.h"
+#include "core/Table.h"
 
-#include "FDM.h"
-#include "StoreSql.h"
+#include "core/FDM.h"
+#include "core/StoreSql.h"
 
 #include <QDir>
 #include <QFileInfo>

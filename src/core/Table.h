@@ -6,9 +6,9 @@
 // setValue, post). Every post is its own committed transaction. Failures are
 // thrown as DbError with a Polish message.
 
-#include "Amount.h"
-#include "DbError.h"
-#include "Schema.h"
+#include "core/Amount.h"
+#include "core/DbError.h"
+#include "core/Schema.h"
 
 #include <QBitArray>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "Windows1250.h"
+#include "core/Windows1250.h"
 
 #include <QHash>
 #include <QStringDecoder>

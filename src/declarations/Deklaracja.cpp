@@ -1,8 +1,9 @@
-#include "Deklaracja.h"
+#include "declarations/Deklaracja.h"
 
-#include "FDM.h"
-#include "FPitO.h"
-#include "FUrzad.h"
+#include "core/FDM.h"
+#include "forms/Rok2008.h"
+#include "attachments/FPitO.h"
+#include "register/FUrzad.h"
 
 #include <QRegularExpression>
 

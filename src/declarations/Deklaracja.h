@@ -17,8 +17,8 @@
 // Save: identification changes to the register (one post per changed field), office,
 // then the form's row (purpose, typed boxes, blank = null, SaveRow), one post.
 
-#include "FPitD.h"
-#include "Formularz.h"
+#include "attachments/FPitD.h"
+#include "forms/Formularz.h"
 
 #include <QStringList>
 

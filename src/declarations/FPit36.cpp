@@ -1,12 +1,13 @@
-#include "FPit36.h"
+#include "declarations/FPit36.h"
 
-#include "FDM.h"
-#include "FPitM.h"
-#include "FPitO.h"
-#include "FPitZ.h"
-#include "NumWeryf.h"
-#include "StalePit36.h"
-#include "ZrodlaDeklaracji.h"
+#include "core/FDM.h"
+#include "forms/Rok2008.h"
+#include "attachments/FPitM.h"
+#include "attachments/FPitO.h"
+#include "attachments/FPitZ.h"
+#include "register/NumWeryf.h"
+#include "declarations/StalePit36.h"
+#include "declarations/ZrodlaDeklaracji.h"
 
 namespace {
 

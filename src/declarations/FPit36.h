@@ -5,7 +5,7 @@
 // Spouse amounts stay stored whatever the filing method, but count, show and are checked only
 // under joint filing.
 
-#include "Deklaracja.h"
+#include "declarations/Deklaracja.h"
 
 #include <QStringList>
 

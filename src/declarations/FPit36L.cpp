@@ -1,9 +1,10 @@
-#include "FPit36L.h"
+#include "declarations/FPit36L.h"
 
-#include "FDM.h"
-#include "FPitZ.h"
-#include "StalePit36L.h"
-#include "ZrodlaDeklaracji.h"
+#include "core/FDM.h"
+#include "forms/Rok2008.h"
+#include "attachments/FPitZ.h"
+#include "declarations/StalePit36L.h"
+#include "declarations/ZrodlaDeklaracji.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // PIT-36L: business income taxed at the flat 19 %; taxpayer only. The business row comes
 // from PIT/Z or PIT/B plus PIT/ZG; lost deductions raise the base or reduce the losses.
 
-#include "Deklaracja.h"
+#include "declarations/Deklaracja.h"
 
 class TPit36L : public TDeklaracja {
 public:

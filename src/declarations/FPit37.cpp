@@ -1,8 +1,9 @@
-#include "FPit37.h"
+#include "declarations/FPit37.h"
 
-#include "FDM.h"
-#include "FPitO.h"
-#include "StalePit37.h"
+#include "core/FDM.h"
+#include "forms/Rok2008.h"
+#include "attachments/FPitO.h"
+#include "declarations/StalePit37.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 // PIT-37: income through payers taxed by the scale, with a taxpayer and a spouse column.
 
-#include "Deklaracja.h"
+#include "declarations/Deklaracja.h"
 
 #include <QStringList>
 

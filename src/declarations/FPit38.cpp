@@ -1,8 +1,9 @@
-#include "FPit38.h"
+#include "declarations/FPit38.h"
 
-#include "FDM.h"
-#include "StalePit38.h"
-#include "ZrodlaDeklaracji.h"
+#include "core/FDM.h"
+#include "forms/Rok2008.h"
+#include "declarations/StalePit38.h"
+#include "declarations/ZrodlaDeklaracji.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // PIT-38: capital gains of art. 30b taxed at the typed flat rate; taxpayer only.
 
-#include "Deklaracja.h"
+#include "declarations/Deklaracja.h"
 
 #include <QStringList>
 

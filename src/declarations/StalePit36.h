@@ -1,7 +1,7 @@
 #pragma once
 // Figures of the 2008 PIT-36 (scale tax with business, rental, foreign income ...).
 
-#include "Amount.h"
+#include "core/Amount.h"
 
 namespace StalePit36 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Figures of the 2008 PIT-38 (capital gains of art. 30b).
 
-#include "Amount.h"
+#include "core/Amount.h"
 
 namespace StalePit38 {
 

@@ -1,7 +1,7 @@
-#include "ZrodlaDeklaracji.h"
+#include "declarations/ZrodlaDeklaracji.h"
 
-#include "FDM.h"
-#include "Globals.h"
+#include "core/FDM.h"
+#include "core/Globals.h"
 
 namespace ZrodlaDeklaracji {
 

@@ -3,8 +3,8 @@
 // summed straight from the table over the person's attachments. Each reader answers 0 when
 // nothing is stored. (PIT/Z, PIT/M, PIT/B and the lost deductions come from their models.)
 
-#include "Amount.h"
-#include "Identyfikacja.h"
+#include "core/Amount.h"
+#include "forms/Identyfikacja.h"
 
 namespace ZrodlaDeklaracji {
 

@@ -18,9 +18,9 @@
 // A form's window derives from TDeklFrm, owns its model, describes its pages and answers the
 // hooks for what is not an amount or identification box (squares, memos, form texts).
 
-#include "Amount.h"
-#include "BoxWidgets.h"
-#include "Completion.h"
+#include "core/Amount.h"
+#include "widgets/BoxWidgets.h"
+#include "register/Completion.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "FEditKwotaFrm.h"
+#include "editors/FEditKwotaFrm.h"
 
-#include "BoxWidgets.h"
-#include "FDM.h"
-#include "Kwoty.h"
-#include "zz_EditCalc.h"
+#include "widgets/BoxWidgets.h"
+#include "core/FDM.h"
+#include "forms/Kwoty.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

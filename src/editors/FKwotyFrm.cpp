@@ -1,11 +1,11 @@
-#include "FKwotyFrm.h"
+#include "editors/FKwotyFrm.h"
 
-#include "FDM.h"
-#include "FEditKwotaFrm.h"
-#include "Globals.h"
-#include "Messages.h"
-#include "RowGrid.h"
-#include "zz_EditCalc.h"
+#include "core/FDM.h"
+#include "editors/FEditKwotaFrm.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "widgets/RowGrid.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

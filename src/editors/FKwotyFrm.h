@@ -7,7 +7,7 @@
 // "..." button or Alt+Up; on OK it puts the result into the edit and runs the edit's
 // exit handling, which pushes the value into the model.
 
-#include "Kwoty.h"
+#include "forms/Kwoty.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "FOdlRehabFrm.h"
+#include "editors/FOdlRehabFrm.h"
 
-#include "BoxWidgets.h"
-#include "FDM.h"
-#include "Globals.h"
-#include "zz_EditCalc.h"
+#include "widgets/BoxWidgets.h"
+#include "core/FDM.h"
+#include "core/Globals.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // counts), three items limited to 2 280,00 zł each and three further items; the total goes
 // to PIT/O box 17 (taxpayer) or 18 (spouse). "Zapisz" stores the amounts as typed.
 
-#include "FPitO.h"
+#include "attachments/FPitO.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
-#include "FOppFrm.h"
+#include "editors/FOppFrm.h"
 
-#include "FDM.h"
-#include "Messages.h"
-#include "OppList.h"
-#include "RowGrid.h"
+#include "core/FDM.h"
+#include "core/Messages.h"
+#include "register/OppList.h"
+#include "widgets/RowGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,15 +1,16 @@
-#include "FPit37Frm.h"
+#include "editors/FPit37Frm.h"
 
-#include "FBiuro.h"
-#include "FDM.h"
-#include "FDomysl.h"
-#include "FOppFrm.h"
-#include "FUrzedyTbl.h"
-#include "Globals.h"
-#include "KrataWidget.h"
-#include "Messages.h"
-#include "StalePit37.h"
-#include "zz_EditCalc.h"
+#include "register/FBiuro.h"
+#include "core/FDM.h"
+#include "forms/Rok2008.h"
+#include "register/FDomysl.h"
+#include "editors/FOppFrm.h"
+#include "register/ui/FUrzedyTbl.h"
+#include "core/Globals.h"
+#include "widgets/KrataWidget.h"
+#include "core/Messages.h"
+#include "declarations/StalePit37.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 // The PIT-37 editor: three pages as the paper form, the notes and the verification page.
 
-#include "FDeklFrm.h"
-#include "FPit37.h"
+#include "editors/FDeklFrm.h"
+#include "declarations/FPit37.h"
 
 #include <QStringList>
 

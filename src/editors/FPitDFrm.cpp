@@ -1,6 +1,6 @@
-#include "FPitDFrm.h"
+#include "editors/FPitDFrm.h"
 
-#include "Globals.h"
+#include "core/Globals.h"
 
 #include <QLabel>
 #include <QMenu>

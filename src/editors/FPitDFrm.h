@@ -3,8 +3,8 @@
 // The main window loads its PIT/D model for the taxpayer and the form it goes with, then
 // opens this window on it.
 
-#include "FDeklFrm.h"
-#include "FPitD.h"
+#include "editors/FDeklFrm.h"
+#include "attachments/FPitD.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "FPitOFrm.h"
+#include "editors/FPitOFrm.h"
 
-#include "FDM.h"
-#include "FOdlRehabFrm.h"
-#include "Globals.h"
-#include "StalePit37.h"
-#include "zz_EditCalc.h"
+#include "core/FDM.h"
+#include "editors/FOdlRehabFrm.h"
+#include "core/Globals.h"
+#include "attachments/StalePitO.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // The PIT/O editor: deductions from income and from tax (attachment 1 only), donations and
 // children, for one attachment number.
 
-#include "FDeklFrm.h"
-#include "FPitO.h"
+#include "editors/FDeklFrm.h"
+#include "attachments/FPitO.h"
 
 class TPitOFrm : public TDeklFrm {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "KwotaZGFrm.h"
+#include "editors/KwotaZGFrm.h"
 
-#include "BoxWidgets.h"
-#include "Globals.h"
-#include "zz_EditCalc.h"
+#include "widgets/BoxWidgets.h"
+#include "core/Globals.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // A box that adds an amount carried over from the PIT/ZG attachment: the user edits the
 // own amount, sees the PIT/ZG amount and the sum. "Zapisz" hands the own amount back.
 
-#include "Amount.h"
+#include "core/Amount.h"
 
 #include <QDialog>
 

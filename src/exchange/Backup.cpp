@@ -1,7 +1,7 @@
-#include "Backup.h"
+#include "exchange/Backup.h"
 
-#include "BackupMedium.h"
-#include "BackupSet.h"
+#include "exchange/BackupMedium.h"
+#include "exchange/BackupSet.h"
 
 #include "core/Config.h"
 #include "core/FDM.h"

@@ -1,4 +1,4 @@
-#include "BackupMedium.h"
+#include "exchange/BackupMedium.h"
 
 #include "core/Messages.h"
 

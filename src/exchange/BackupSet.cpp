@@ -1,4 +1,4 @@
-#include "BackupSet.h"
+#include "exchange/BackupSet.h"
 
 #include "core/Schema.h"
 #include "core/Windows1250.h"

@@ -1,9 +1,9 @@
-#include "FPit37Druk.h"
+#include "overprint/FPit37Druk.h"
 
-#include "FPit37.h"
-#include "FPit37Wsp.h"
-#include "FPrn.h"
-#include "Globals.h"
+#include "declarations/FPit37.h"
+#include "overprint/FPit37Wsp.h"
+#include "overprint/FPrn.h"
+#include "core/Globals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FPit37Wsp.h"
+#include "overprint/FPit37Wsp.h"
 
 #include <initializer_list>
 

@@ -7,7 +7,8 @@
 // table Margin and the box correction of table Korekta calibrate them. Each printed
 // page is a print job of its own.
 
-#include "Amount.h"
+#include "core/Amount.h"
+#include "print/PrintJob.h"
 
 #include <QDate>
 #include <QPoint>
@@ -22,20 +23,6 @@
 
 class QPainter;
 class QPrinter;
-
-// A print job could not be started (no printer, file not writable ...).
-class TPrintError : public std::runtime_error {
-public:
-    explicit TPrintError(const QString& message);
-    QString message() const { return QString::fromUtf8(what()); }
-};
-
-// Where a printer's jobs go: the PDF file, else the printer's name, else "brak drukarki".
-QString PrintTarget(const QPrinter& printer);
-// "Nie można rozpocząć wydruku: " and PrintTarget.
-QString PrintStartFailedMessage(const QPrinter& printer);
-// "Wydruk zapisano w pliku:" or "... w plikach:" and the files, one a line.
-QString PdfWrittenMessage(const QStringList& files);
 
 // The text primitives of one printed page. Coordinates are device pixels, x to the
 // right, y down; the point is the top-left corner of the text unless said otherwise.
@@ -93,10 +80,6 @@ private:
     int dpiY_ = 0;
     int case_ = AsStored;
 };
-
-// Printer's unprintable offset in device pixels: where the painter's origin lies from
-// the physical corner of the sheet (none in full-page mode).
-QPoint PrintingOffset(const QPrinter& printer);
 
 // Where overprint jobs go: a printer, or PDF files written through the same code.
 // For PDF (also a printer set to print into a PDF file), job 1 goes to the given file and

@@ -1,10 +1,10 @@
-#include "FPit37Prev.h"
+#include "printout/FPit37Prev.h"
 
-#include "Config.h"
-#include "FPit37.h"
-#include "FPit37_1Prev.h"
-#include "FPit37_2Prev.h"
-#include "FPit37_3Prev.h"
+#include "core/Config.h"
+#include "declarations/FPit37.h"
+#include "printout/FPit37_1Prev.h"
+#include "printout/FPit37_2Prev.h"
+#include "printout/FPit37_3Prev.h"
 
 #include <QRegularExpression>
 

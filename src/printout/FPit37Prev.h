@@ -2,7 +2,7 @@
 // The complete PIT-37 printout: the three page reports filled from the model, printed,
 // previewed or saved as PDF as one job.
 
-#include "PrevPage.h"
+#include "print/PrevPage.h"
 
 #include <QPrinter>
 

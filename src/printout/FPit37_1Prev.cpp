@@ -1,8 +1,8 @@
-#include "FPit37_1Prev.h"
+#include "printout/FPit37_1Prev.h"
 
-#include "Config.h"
-#include "FPit37.h"
-#include "FPit37Prev.h"
+#include "core/Config.h"
+#include "declarations/FPit37.h"
+#include "printout/FPit37Prev.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // PIT-37, page 1 of the complete printout: header with the NIPs and the year, the filing
 // method, the office and purpose (A), the taxpayer and the spouse (B).
 
-#include "PrevPage.h"
+#include "print/PrevPage.h"
 
 class TPit37;
 

@@ -2,7 +2,7 @@
 // PIT-37, page 2 of the complete printout: income of the taxpayer and the spouse (C), deductions from
 // income (D) and the tax on the base (E).
 
-#include "PrevPage.h"
+#include "print/PrevPage.h"
 
 class TPit37;
 

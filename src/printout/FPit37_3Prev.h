@@ -3,7 +3,7 @@
 // organisation of public benefit (H), supplementary information, attachments, PIT/D,
 // signatures and the office's notes.
 
-#include "PrevPage.h"
+#include "print/PrevPage.h"
 
 class TPit37;
 

@@ -1,8 +1,8 @@
-#include "Completion.h"
+#include "register/Completion.h"
 
-#include "FDM.h"
-#include "NumWeryf.h"
-#include "PolishText.h"
+#include "core/FDM.h"
+#include "register/NumWeryf.h"
+#include "core/PolishText.h"
 
 namespace {
 

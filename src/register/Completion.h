@@ -2,7 +2,7 @@
 // Type-ahead completion of names and address parts from what the register already holds,
 // and the completion of coarser address parts when the user leaves a finer one.
 
-#include "Podzial.h"
+#include "register/Podzial.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "FBiuro.h"
+#include "register/FBiuro.h"
 
-#include "FDM.h"
-#include "FDomysl.h"
+#include "core/FDM.h"
+#include "register/FDomysl.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "FDomysl.h"
+#include "register/FDomysl.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 namespace {
 

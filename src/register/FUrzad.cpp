@@ -1,6 +1,6 @@
-#include "FUrzad.h"
+#include "register/FUrzad.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 bool TUrzad::Load(int urzadId)
 {

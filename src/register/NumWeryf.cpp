@@ -1,6 +1,6 @@
-#include "NumWeryf.h"
+#include "register/NumWeryf.h"
 
-#include "PolishText.h"
+#include "core/PolishText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "OppList.h"
+#include "register/OppList.h"
 
-#include "FDM.h"
-#include "Schema.h"
+#include "core/FDM.h"
+#include "core/Schema.h"
 #include "core/Windows1250.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "PodatnikList.h"
+#include "register/PodatnikList.h"
 
 TPodatnikList::TPodatnikList(TTable* podatnik, QObject* parent) : TTableList(podatnik, Columns(), Titles(), parent) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 // The taxpayer list of the main window: `Podatnik` in surname-then-first-name order.
 
-#include "TableList.h"
+#include "register/TableList.h"
 
 class TPodatnikList : public TTableList {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "PodatnikRecord.h"
+#include "register/PodatnikRecord.h"
 
-#include "FDM.h"
-#include "FDomysl.h"
-#include "Globals.h"
-#include "PodatnikRules.h"
+#include "core/FDM.h"
+#include "register/FDomysl.h"
+#include "core/Globals.h"
+#include "register/PodatnikRules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "PodatnikRules.h"
+#include "register/PodatnikRules.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // form allows, which form commands the current taxpayer may use, deleting and copying
 // a taxpayer. Kept here, without widgets, so that every window uses one copy.
 
-#include "Globals.h"
+#include "core/Globals.h"
 
 #include <QString>
 #include <QStringList>

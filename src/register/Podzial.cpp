@@ -1,6 +1,6 @@
-#include "Podzial.h"
+#include "register/Podzial.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 namespace {
 

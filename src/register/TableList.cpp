@@ -1,6 +1,6 @@
-#include "TableList.h"
+#include "register/TableList.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 #include <QSqlQuery>
 

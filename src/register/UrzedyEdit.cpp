@@ -1,7 +1,7 @@
-#include "UrzedyEdit.h"
+#include "register/UrzedyEdit.h"
 
-#include "FDM.h"
-#include "NumWeryf.h"
+#include "core/FDM.h"
+#include "register/NumWeryf.h"
 
 QString CheckOffice(TTable* t, bool isNew, int editedId, const TUrzadEntry& e)
 {

@@ -1,16 +1,16 @@
-#include "FPrzelew.h"
+#include "transfer/FPrzelew.h"
 
-#include "FDM.h"
-#include "FPit36.h"
-#include "FPit36L.h"
-#include "FPit37.h"
-#include "FPit38.h"
-#include "FUrzad.h"
-#include "Formularz.h"
-#include "Globals.h"
-#include "NumWeryf.h"
-#include "PodatnikRecord.h"
-#include "PolishText.h"
+#include "core/FDM.h"
+#include "declarations/FPit36.h"
+#include "declarations/FPit36L.h"
+#include "declarations/FPit37.h"
+#include "declarations/FPit38.h"
+#include "register/FUrzad.h"
+#include "forms/Formularz.h"
+#include "core/Globals.h"
+#include "register/NumWeryf.h"
+#include "register/PodatnikRecord.h"
+#include "core/PolishText.h"
 
 #include <memory>
 

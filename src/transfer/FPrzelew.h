@@ -4,7 +4,7 @@
 // register, the office and the main declaration, the checks before printing, and the data
 // printed into the form's character cells.
 
-#include "Amount.h"
+#include "core/Amount.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "PitPrn.h"
+#include "transfer/PitPrn.h"
 
-#include "FPrn.h"
+#include "overprint/FPrn.h"
 
 #include <QFontMetrics>
 #include <QPainter>

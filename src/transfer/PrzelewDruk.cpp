@@ -1,9 +1,9 @@
-#include "PrzelewDruk.h"
+#include "transfer/PrzelewDruk.h"
 
-#include "FDM.h"
-#include "FPrn.h"
-#include "Globals.h"
-#include "PitPrn.h"
+#include "core/FDM.h"
+#include "overprint/FPrn.h"
+#include "core/Globals.h"
+#include "transfer/PitPrn.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

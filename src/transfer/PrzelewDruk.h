@@ -3,7 +3,7 @@
 // once in the upper part and once in the lower part of the sheet. The overprint puts only the
 // values on the pre-printed form; the preview and its PDF draw the form's outline under them.
 
-#include "FPrzelew.h"
+#include "transfer/FPrzelew.h"
 
 #include <QFont>
 

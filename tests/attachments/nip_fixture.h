@@ -2,8 +2,8 @@
 // Shared ground of the NIP-1 and NIP-3 model tests: a data folder, forms filled so that
 // Verify finds nothing, and the error list as plain rows.
 
-#include "FNip1.h"
-#include "FNip3.h"
+#include "attachments/FNip1.h"
+#include "attachments/FNip3.h"
 #include "TestEnv.h"
 
 #include <QDate>

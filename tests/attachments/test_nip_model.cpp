@@ -3,8 +3,8 @@
 
 #include "nip_fixture.h"
 
-#include "FBiuro.h"
-#include "NumWeryf.h"
+#include "register/FBiuro.h"
+#include "register/NumWeryf.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // PIT-2K through a real data folder: identification from the register, the exclusive kinds of
 // investment, the two checks before saving and blank versus 0.
 
-#include "FPit2K.h"
+#include "attachments/FPit2K.h"
 #include "attach_fixture.h"
 
 using namespace attachtest;

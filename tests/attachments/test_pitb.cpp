@@ -1,7 +1,7 @@
 // PIT/B through a real data folder: partnership shares, part D over the person's attachments,
 // the business totals of the data module, blank versus 0, notes and checks.
 
-#include "FPitB.h"
+#include "attachments/FPitB.h"
 #include "attach_fixture.h"
 
 using namespace attachtest;

@@ -1,7 +1,7 @@
 // PIT/D through a real data folder: derived parts, split pairs, the savings cap, the
 // identification and address checks, and what PIT-37 takes from it.
 
-#include "FPitD.h"
+#include "attachments/FPitD.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 

@@ -1,7 +1,7 @@
 // PIT/M through a real data folder: the children's income by source, the parent's half,
 // what is printed, the row checks and blank versus 0.
 
-#include "FPitM.h"
+#include "attachments/FPitM.h"
 #include "attach_fixture.h"
 
 using namespace attachtest;

@@ -1,7 +1,7 @@
 // PIT/O through a real data folder: limits (notes and Verify rows), attachment numbers,
 // joint mode, children, donees and the rehabilitation worksheet.
 
-#include "FPitO.h"
+#include "attachments/FPitO.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 

@@ -1,8 +1,8 @@
 // PIT/Z through a real data folder: the computation, part B only for a PIT-36 filer, the
 // stored derived boxes and the business row the main declarations read from them.
 
-#include "FPitB.h"
-#include "FPitZ.h"
+#include "attachments/FPitB.h"
+#include "attachments/FPitZ.h"
 #include "attach_fixture.h"
 
 using namespace attachtest;

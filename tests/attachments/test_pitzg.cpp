@@ -2,7 +2,7 @@
 // section of the main declaration, totals over attachments and persons, blank versus 0;
 // and the lost-relief records of Utrata.db.
 
-#include "FPitZG.h"
+#include "attachments/FPitZG.h"
 #include "attach_fixture.h"
 
 using namespace attachtest;

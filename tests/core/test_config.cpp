@@ -1,11 +1,11 @@
 // Settings: the data folder's key in both scopes, window placements and the ini file; the
 // installation step and the choice of the data folder the program works on.
 
-#include "Config.h"
-#include "DataFolder.h"
-#include "Globals.h"
-#include "FWindow.h"
-#include "Install.h"
+#include "core/Config.h"
+#include "core/DataFolder.h"
+#include "core/Globals.h"
+#include "core/FWindow.h"
+#include "core/Install.h"
 #include "TestEnv.h"
 
 #include <QDir>

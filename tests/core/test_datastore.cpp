@@ -1,6 +1,6 @@
 // The data module over a real data folder made by the installation step.
 
-#include "Globals.h"
+#include "core/Globals.h"
 #include "TestEnv.h"
 
 #include <QDir>

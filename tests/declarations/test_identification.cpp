@@ -2,10 +2,10 @@
 // address completion rules, the write-back to the register, and the spouse amounts kept
 // while the filing is not joint.
 
-#include "FPit36.h"
-#include "FPit36L.h"
-#include "FPit37.h"
-#include "FPit38.h"
+#include "declarations/FPit36.h"
+#include "declarations/FPit36L.h"
+#include "declarations/FPit37.h"
+#include "declarations/FPit38.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 

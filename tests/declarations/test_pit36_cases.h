@@ -15,8 +15,8 @@
 // typed items "box=amount" are typed as the editor does (the box stops being blank);
 // expected items "box=amount" are the boxes to compare after Save and a fresh Load.
 
-#include "Amount.h"
-#include "FDM.h"
+#include "core/Amount.h"
+#include "core/FDM.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // attachment sources, entry rules, what is shown, the checks, and complete returns
 // worked out by hand.
 
-#include "FPit36.h"
+#include "declarations/FPit36.h"
 #include "FormModelTest.h"
 #include "test_pit36_cases.h"
 

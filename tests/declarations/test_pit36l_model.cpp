@@ -1,7 +1,7 @@
 // PIT-36L model through a real data folder: the business row from PIT/Z, PIT/B and PIT/ZG,
 // lost deductions, the checks of boxes 22/23 and 34/35, and complete returns worked out by hand.
 
-#include "FPit36L.h"
+#include "declarations/FPit36L.h"
 #include "FormModelTest.h"
 #include "test_pit36_cases.h"
 

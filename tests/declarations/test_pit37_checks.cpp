@@ -1,9 +1,9 @@
 // PIT-37: limits and their notes, SetField particulars, what is shown, and Verify's rows.
 
-#include "FPit37.h"
-#include "FPitD.h"
-#include "FPitO.h"
-#include "NumWeryf.h"
+#include "declarations/FPit37.h"
+#include "attachments/FPitD.h"
+#include "attachments/FPitO.h"
+#include "register/NumWeryf.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 

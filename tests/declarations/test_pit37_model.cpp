@@ -1,7 +1,7 @@
 // PIT-37 model through a real data folder: the shared box pattern (blank flags, Save/Load,
 // SetField rules, warnings) and the computation's worked cases.
 
-#include "FPit37.h"
+#include "declarations/FPit37.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 

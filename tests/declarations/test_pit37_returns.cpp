@@ -2,9 +2,9 @@
 // through the models (PIT/O and PIT/D saved first, as the user would), saved, loaded
 // afresh, and its boxes compared with the expected ones.
 
-#include "FPit37.h"
-#include "FPitD.h"
-#include "FPitO.h"
+#include "declarations/FPit37.h"
+#include "attachments/FPitD.h"
+#include "attachments/FPitO.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 

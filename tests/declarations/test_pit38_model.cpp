@@ -1,7 +1,7 @@
 // PIT-38 model through a real data folder: the worked cases, the typed rate, the foreign
 // part of the other revenue, and complete returns worked out by hand.
 
-#include "FPit38.h"
+#include "declarations/FPit38.h"
 #include "FormModelTest.h"
 #include "test_pit36_cases.h"
 

@@ -2,9 +2,9 @@
 // Driving an editor window as a user does: open it for a taxpayer, put the focus into a
 // box, type, leave the box, answer the window's modal dialogs by timer.
 
-#include "FDeklFrm.h"
+#include "editors/FDeklFrm.h"
 #include "TestEnv.h"
-#include "zz_EditCalc.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QAbstractButton>
 #include <QApplication>

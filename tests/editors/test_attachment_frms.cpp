@@ -1,10 +1,10 @@
 // The PIT/O and PIT/D editors, the rehabilitation expenses, the attachment choice and the
 // organisation picker, driven as a user drives them.
 
-#include "FOdlRehabFrm.h"
-#include "FOppFrm.h"
-#include "FPitDFrm.h"
-#include "FPitOFrm.h"
+#include "editors/FOdlRehabFrm.h"
+#include "editors/FOppFrm.h"
+#include "editors/FPitDFrm.h"
+#include "editors/FPitOFrm.h"
 
 #include "EditorTest.h"
 #include "OppFiles.h"

@@ -1,9 +1,9 @@
 // The amount edit: reading typed text, number formats, limits, and the widget's
 // behaviour when the user types into it and leaves it.
 
-#include "zz_EditCalc.h"
+#include "widgets/GSkEditCalc.h"
 
-#include "Messages.h"
+#include "core/Messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>

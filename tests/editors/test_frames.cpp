@@ -1,10 +1,10 @@
 // Frames of the paper form on a window: named by box, captioned "n. title", coloured by
 // whether the box takes input, clickable, and below the controls placed inside them.
 
-#include "BoxWidgets.h"
-#include "Globals.h"
-#include "KrataWidget.h"
-#include "zz_EditCalc.h"
+#include "widgets/BoxWidgets.h"
+#include "core/Globals.h"
+#include "widgets/KrataWidget.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QApplication>
 #include <QLabel>

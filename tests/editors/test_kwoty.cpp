@@ -1,16 +1,16 @@
 // Itemised amounts: the list over Kwoty.db, its total and result, the box descriptions,
 // and the dialogs driven as a user drives them (modal dialogs answered by timers).
 
-#include "FEditKwotaFrm.h"
-#include "FKwotyFrm.h"
-#include "FPit37Frm.h"
-#include "FPitDFrm.h"
-#include "FPitOFrm.h"
-#include "Globals.h"
-#include "KwotaZGFrm.h"
-#include "Kwoty.h"
+#include "editors/FEditKwotaFrm.h"
+#include "editors/FKwotyFrm.h"
+#include "editors/FPit37Frm.h"
+#include "editors/FPitDFrm.h"
+#include "editors/FPitOFrm.h"
+#include "core/Globals.h"
+#include "editors/KwotaZGFrm.h"
+#include "forms/Kwoty.h"
 #include "TestEnv.h"
-#include "zz_EditCalc.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QApplication>
 #include <QFile>

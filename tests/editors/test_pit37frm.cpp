@@ -1,22 +1,22 @@
 // The PIT-37 editor driven as a user drives it: typing into boxes, leaving them, reading
 // what the labels show, saving and opening again.
 
-#include "FPit37Frm.h"
+#include "editors/FPit37Frm.h"
 
 #include "EditorTest.h"
 
-#include "Edytor.h"
-#include "FBiuro.h"
-#include "FKwotyFrm.h"
-#include "FOppFrm.h"
-#include "FPitO.h"
-#include "FUrzedyFrm.h"
-#include "FUrzedyTbl.h"
-#include "Globals.h"
-#include "KrataWidget.h"
-#include "NumWeryf.h"
+#include "register/ui/EditorFrm.h"
+#include "register/FBiuro.h"
+#include "editors/FKwotyFrm.h"
+#include "editors/FOppFrm.h"
+#include "attachments/FPitO.h"
+#include "register/ui/FUrzedyFrm.h"
+#include "register/ui/FUrzedyTbl.h"
+#include "core/Globals.h"
+#include "widgets/KrataWidget.h"
+#include "register/NumWeryf.h"
 #include "TestEnv.h"
-#include "zz_EditCalc.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QAbstractSpinBox>
 #include <QSpinBox>

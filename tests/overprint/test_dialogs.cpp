@@ -1,12 +1,12 @@
 // The print dialog, the margins, correction and print options dialogs, driven offscreen.
 
-#include "FDruk.h"
-#include "FKorekta.h"
-#include "FMargin.h"
-#include "FOpcjeDruku.h"
+#include "overprint/ui/FDruk.h"
+#include "overprint/ui/FKorekta.h"
+#include "overprint/ui/MarginesyFrm.h"
+#include "overprint/ui/FOpcjeDruku.h"
 
-#include "Config.h"
-#include "Globals.h"
+#include "core/Config.h"
+#include "core/Globals.h"
 #include "TestEnv.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The PIT-37 overprint pages: what lands where, read back from the PDF.
 
-#include "FDruk.h"
-#include "FPit37Druk.h"
-#include "FPit37Wsp.h"
-#include "FPrn.h"
+#include "overprint/ui/FDruk.h"
+#include "overprint/FPit37Druk.h"
+#include "overprint/FPit37Wsp.h"
+#include "overprint/FPrn.h"
 
-#include "FPit37.h"
+#include "declarations/FPit37.h"
 #include "FormModelTest.h"
-#include "Globals.h"
+#include "core/Globals.h"
 #include "PdfText.h"
 
 #include <QCheckBox>

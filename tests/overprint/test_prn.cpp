@@ -1,10 +1,10 @@
 // The overprint engine: pixel arithmetic, the primitives and the page procedure,
 // checked on real PDF printouts read back with pdftotext.
 
-#include "FPrn.h"
+#include "overprint/FPrn.h"
 
-#include "Config.h"
-#include "Globals.h"
+#include "core/Config.h"
+#include "core/Globals.h"
 #include "PdfText.h"
 #include "TestEnv.h"
 

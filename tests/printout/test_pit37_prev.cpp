@@ -2,13 +2,13 @@
 // which box (pdftotext -bbox), the filling rules (spouse only under joint filing, printable
 // zero against blank box, upper case), the three pages as one job, shading and data font.
 
-#include "Config.h"
-#include "FPit37.h"
-#include "FPit37Prev.h"
-#include "FPit37_1Prev.h"
-#include "FPit37_2Prev.h"
-#include "FPit37_3Prev.h"
-#include "FPodglad.h"
+#include "core/Config.h"
+#include "declarations/FPit37.h"
+#include "printout/FPit37Prev.h"
+#include "printout/FPit37_1Prev.h"
+#include "printout/FPit37_2Prev.h"
+#include "printout/FPit37_3Prev.h"
+#include "printout/ui/FPodglad.h"
 #include "FormModelTest.h"
 #include "PdfText.h"
 

@@ -1,9 +1,9 @@
 // Drawing arithmetic of the report components and the frame grids: where the lines,
 // ticks and characters land in device pixels, and the texts of amount boxes.
 
-#include "Krata.h"
-#include "QRPage.h"
-#include "QRPit.h"
+#include "widgets/Krata.h"
+#include "print/QRPage.h"
+#include "print/QRPit.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // A page holding every kind of component: each one leaves ink inside its own area.
 // With ZORVIK_SHOTS set to a folder, the page is also written there as PNG and PDF.
 
-#include "QRPage.h"
+#include "print/QRPage.h"
 
 #include <QDir>
 #include <QImage>

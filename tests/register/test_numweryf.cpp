@@ -1,6 +1,6 @@
 // Identifier checks: NIP, REGON, PESEL, account, postal code, voivodeship, birth date.
 
-#include "NumWeryf.h"
+#include "register/NumWeryf.h"
 
 #include <gtest/gtest.h>
 

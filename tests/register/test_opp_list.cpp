@@ -1,7 +1,7 @@
 // Loading the ministry's list of organisations of public benefit into table OPP.
 
 #include "OppFiles.h"
-#include "OppList.h"
+#include "register/OppList.h"
 #include "TestEnv.h"
 #include "core/Windows1250.h"
 

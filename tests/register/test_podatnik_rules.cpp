@@ -1,8 +1,8 @@
 // Rules of the taxpayer register: attachments per main form, the enable rules of the form
 // commands, deleting and copying a taxpayer, the lazy taxpayer list.
 
-#include "PodatnikList.h"
-#include "PodatnikRules.h"
+#include "register/PodatnikList.h"
+#include "register/PodatnikRules.h"
 #include "TestEnv.h"
 
 #include <QSqlQuery>

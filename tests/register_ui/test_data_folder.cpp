@@ -2,11 +2,11 @@
 // the settings does not open, "Folder danych…" while the program runs, and the commands
 // while no folder is open.
 
-#include "About.h"
-#include "DataFolder.h"
-#include "DataFolderFrm.h"
-#include "FMain.h"
-#include "Install.h"
+#include "register/ui/About.h"
+#include "core/DataFolder.h"
+#include "register/ui/DataFolderFrm.h"
+#include "register/ui/FMain.h"
+#include "core/Install.h"
 #include "ModalScript.h"
 #include "TestEnv.h"
 #include "Typing.h"

@@ -1,11 +1,11 @@
 // The main window driven offscreen: enable rules on the buttons, search, deletion, copy.
 
-#include "FMain.h"
-#include "PodatnikList.h"
-#include "Config.h"
+#include "register/ui/FMain.h"
+#include "register/PodatnikList.h"
+#include "core/Config.h"
 #include "TestEnv.h"
 #include "Typing.h"
-#include "WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAction>

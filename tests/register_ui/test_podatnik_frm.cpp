@@ -1,9 +1,9 @@
 // The taxpayer editor driven offscreen: form rules, saving rules, completion, colouring.
 
-#include "FPodatnikFrm.h"
-#include "FUrzedyFrm.h"
-#include "FUrzedyTbl.h"
-#include "Globals.h"
+#include "register/ui/FPodatnikFrm.h"
+#include "register/ui/FUrzedyFrm.h"
+#include "register/ui/FUrzedyTbl.h"
+#include "core/Globals.h"
 #include "TestEnv.h"
 #include "Typing.h"
 

@@ -1,12 +1,12 @@
 // Defaults, accounting office, notes editor and attachment chooser, driven offscreen.
 
-#include "About.h"
-#include "EditHelpers.h"
-#include "Edytor.h"
-#include "FBiuroFrm.h"
-#include "FDomyslneFrm.h"
-#include "FWyborZal.h"
-#include "Globals.h"
+#include "register/ui/About.h"
+#include "widgets/EditHelpers.h"
+#include "register/ui/EditorFrm.h"
+#include "register/ui/FBiuroFrm.h"
+#include "register/ui/FDomyslneFrm.h"
+#include "register/ui/FWyborZal.h"
+#include "core/Globals.h"
 #include "TestEnv.h"
 #include "Typing.h"
 

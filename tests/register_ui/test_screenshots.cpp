@@ -1,16 +1,16 @@
 // Pictures of the register's windows for looking at them, written only when
 // ZORVIK_SHOTS names a folder (e.g. ZORVIK_SHOTS=/tmp/shots); skipped otherwise.
 
-#include "About.h"
-#include "Edytor.h"
-#include "FBiuroFrm.h"
-#include "FDomyslneFrm.h"
-#include "FMain.h"
-#include "FPodatnikFrm.h"
-#include "FUrzedyFrm.h"
-#include "FUrzedyTbl.h"
-#include "FWyborZal.h"
-#include "Globals.h"
+#include "register/ui/About.h"
+#include "register/ui/EditorFrm.h"
+#include "register/ui/FBiuroFrm.h"
+#include "register/ui/FDomyslneFrm.h"
+#include "register/ui/FMain.h"
+#include "register/ui/FPodatnikFrm.h"
+#include "register/ui/FUrzedyFrm.h"
+#include "register/ui/FUrzedyTbl.h"
+#include "register/ui/FWyborZal.h"
+#include "core/Globals.h"
 #include "TestEnv.h"
 
 #include <QDir>

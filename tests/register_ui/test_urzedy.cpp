@@ -1,7 +1,7 @@
 // The tax office list and editor: duplicate names, the account check, offices in use.
 
-#include "FUrzedyFrm.h"
-#include "FUrzedyTbl.h"
+#include "register/ui/FUrzedyFrm.h"
+#include "register/ui/FUrzedyTbl.h"
 #include "TestEnv.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Ground of the form-model tests: typing a box as the editor does, and a fixture on a fresh
 // data folder with the texts the error list holds for a box.
 
-#include "Formularz.h"
+#include "forms/Formularz.h"
 #include "TestEnv.h"
 
 #include <QStringList>

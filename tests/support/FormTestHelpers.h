@@ -3,7 +3,7 @@
 // check, typing a box as the editor does (FormModelTest.h), and the error list as (box, text)
 // pairs.
 
-#include "FDM.h"
+#include "core/FDM.h"
 #include "FormModelTest.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "TestEnv.h"
 
-#include "Config.h"
-#include "Install.h"
+#include "core/Config.h"
+#include "core/Install.h"
 
 #include <QDir>
 #include <QDirIterator>

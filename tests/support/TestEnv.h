@@ -3,8 +3,8 @@
 // redirected into a temporary folder, a data module opened on that folder, and a
 // message sink that records every message box.
 
-#include "FDM.h"
-#include "Messages.h"
+#include "core/FDM.h"
+#include "core/Messages.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
 // Test main for windows and printouts, driven offscreen.
-#include "PolishUi.h"
+#include "widgets/PolishUi.h"
 
 #include <QApplication>
 

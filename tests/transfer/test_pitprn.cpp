@@ -1,8 +1,8 @@
 // The printing object of the transfer form, on a real PDF.
 
-#include "PitPrn.h"
+#include "transfer/PitPrn.h"
 
-#include "FPrn.h"
+#include "overprint/FPrn.h"
 #include "PdfText.h"
 
 #include <QPageLayout>

@@ -1,16 +1,16 @@
 // The transfer order without its window: the amount to pay of each main declaration, the
 // checks, the amount cells, and what lands where on the sheet, read back from the PDF.
 
-#include "FPrzelew.h"
-#include "PrzelewDruk.h"
+#include "transfer/FPrzelew.h"
+#include "transfer/PrzelewDruk.h"
 
-#include "FPit36.h"
-#include "FPit36L.h"
-#include "FPit37.h"
-#include "FPit38.h"
-#include "FPrn.h"
+#include "declarations/FPit36.h"
+#include "declarations/FPit36L.h"
+#include "declarations/FPit37.h"
+#include "declarations/FPit38.h"
+#include "overprint/FPrn.h"
 #include "FormModelTest.h"
-#include "Globals.h"
+#include "core/Globals.h"
 #include "PdfText.h"
 
 #include <QPrinter>

@@ -1,16 +1,16 @@
 // The transfer order window, driven offscreen with a real data folder, the print dialog of the
 // run and PDF output read back.
 
-#include "FPrzelewFrm.h"
-#include "PrzelewPodglad.h"
+#include "transfer/ui/FPrzelewFrm.h"
+#include "transfer/ui/PrzelewPodglad.h"
 
-#include "FDruk.h"
-#include "FPit37.h"
+#include "overprint/ui/FDruk.h"
+#include "declarations/FPit37.h"
 #include "FormModelTest.h"
-#include "Globals.h"
+#include "core/Globals.h"
 #include "ModalScript.h"
 #include "PdfText.h"
-#include "zz_EditCalc.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "BackupCommands.h"
+#include "exchange/ui/BackupCommands.h"
 
-#include "FWczytajKopieFrm.h"
-#include "FZrobKopieFrm.h"
+#include "exchange/ui/FWczytajKopieFrm.h"
+#include "exchange/ui/FZrobKopieFrm.h"
 
 #include "register/ui/FMain.h"
 

@@ -1,4 +1,4 @@
-#include "BackupDialog.h"
+#include "exchange/ui/BackupDialog.h"
 
 #include "core/Config.h"
 

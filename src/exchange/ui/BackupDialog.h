@@ -4,7 +4,7 @@
 // "Zamknij". "&Start" runs the command; while it runs the buttons are off and the window
 // cannot be closed, and only painting gets through.
 
-#include "ExchangeWidgets.h"
+#include "exchange/ui/ExchangeWidgets.h"
 
 #include "exchange/Backup.h"
 

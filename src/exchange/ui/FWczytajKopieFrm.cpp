@@ -1,4 +1,4 @@
-#include "FWczytajKopieFrm.h"
+#include "exchange/ui/FWczytajKopieFrm.h"
 
 #include "core/FDM.h"
 

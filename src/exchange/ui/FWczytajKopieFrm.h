@@ -3,7 +3,7 @@
 // The data module's tables are closed before any file is replaced; whoever opened the
 // dialog finds them closed afterwards and opens them again.
 
-#include "BackupDialog.h"
+#include "exchange/ui/BackupDialog.h"
 
 class TWczytajKopieFrm : public TBackupDialog {
     Q_OBJECT

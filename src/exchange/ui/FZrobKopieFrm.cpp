@@ -1,4 +1,4 @@
-#include "FZrobKopieFrm.h"
+#include "exchange/ui/FZrobKopieFrm.h"
 
 #include <QLineEdit>
 

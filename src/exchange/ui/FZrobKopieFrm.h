@@ -1,7 +1,7 @@
 #pragma once
 // "Kopia bezpieczeństwa": packs the data folder into a backup set in the folder given.
 
-#include "BackupDialog.h"
+#include "exchange/ui/BackupDialog.h"
 
 class TZrobKopieFrm : public TBackupDialog {
     Q_OBJECT

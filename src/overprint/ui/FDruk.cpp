@@ -1,11 +1,11 @@
-#include "FDruk.h"
+#include "overprint/ui/FDruk.h"
 
-#include "FMargin.h"
-#include "FPit37.h"
-#include "FPit37Druk.h"
-#include "Globals.h"
-#include "Messages.h"
-#include "PolishUi.h"
+#include "overprint/ui/MarginesyFrm.h"
+#include "declarations/FPit37.h"
+#include "overprint/FPit37Druk.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "widgets/PolishUi.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The "Nadruk" print dialog: printer, copies and the pages of a form to overprint.
 // It lives for the whole run, so the page choice is kept from one use to the next.
 
-#include "FPrn.h"
+#include "overprint/FPrn.h"
 
 #include <QDialog>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "FKorekta.h"
+#include "overprint/ui/FKorekta.h"
 
-#include "FDM.h"
+#include "core/FDM.h"
 
 #include <QComboBox>
 #include <QEvent>

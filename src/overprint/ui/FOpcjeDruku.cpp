@@ -1,6 +1,6 @@
-#include "FOpcjeDruku.h"
+#include "overprint/ui/FOpcjeDruku.h"
 
-#include "Config.h"
+#include "core/Config.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "FPodglad.h"
+#include "printout/ui/FPodglad.h"
 
-#include "FPit37.h"
-#include "FPrn.h"
-#include "Messages.h"
-#include "PolishUi.h"
+#include "declarations/FPit37.h"
+#include "print/PrintJob.h"
+#include "core/Messages.h"
+#include "widgets/PolishUi.h"
 
 #include <QAction>
 #include <QPrintDialog>

@@ -5,7 +5,7 @@
 // whole job or saves it as a PDF file; the print dialog of the system also offers a PDF
 // file as the destination.
 
-#include "FPit37Prev.h"
+#include "printout/FPit37Prev.h"
 
 #include <QPrintPreviewDialog>
 

@@ -1,7 +1,7 @@
-#include "About.h"
+#include "register/ui/About.h"
 
-#include "DataFolder.h"
-#include "FDM.h"
+#include "core/DataFolder.h"
+#include "core/FDM.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "DataFolderFrm.h"
+#include "register/ui/DataFolderFrm.h"
 
-#include "Config.h"
-#include "DataFolder.h"
-#include "FDM.h"
-#include "Install.h"
-#include "Messages.h"
+#include "core/Config.h"
+#include "core/DataFolder.h"
+#include "core/FDM.h"
+#include "core/Install.h"
+#include "core/Messages.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>

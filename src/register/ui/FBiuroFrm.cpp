@@ -1,11 +1,11 @@
-#include "FBiuroFrm.h"
+#include "register/ui/FBiuroFrm.h"
 
-#include "Completion.h"
-#include "EditHelpers.h"
-#include "FBiuro.h"
-#include "FDM.h"
-#include "NumWeryf.h"
-#include "TypeAhead.h"
+#include "register/Completion.h"
+#include "widgets/EditHelpers.h"
+#include "register/FBiuro.h"
+#include "core/FDM.h"
+#include "register/NumWeryf.h"
+#include "widgets/TypeAhead.h"
 
 #include <QEvent>
 #include <QGridLayout>

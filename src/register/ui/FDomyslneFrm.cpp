@@ -1,12 +1,12 @@
-#include "FDomyslneFrm.h"
+#include "register/ui/FDomyslneFrm.h"
 
-#include "EditHelpers.h"
+#include "widgets/EditHelpers.h"
 
-#include "FDM.h"
-#include "FDomysl.h"
-#include "FUrzad.h"
-#include "NumWeryf.h"
-#include "PolishText.h"
+#include "core/FDM.h"
+#include "register/FDomysl.h"
+#include "register/FUrzad.h"
+#include "register/NumWeryf.h"
+#include "core/PolishText.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -15,7 +15,7 @@
 // is open only the commands that need no tables are (closing, the print options, the
 // data folder choice, the about box).
 
-#include "PodatnikRules.h"
+#include "register/PodatnikRules.h"
 
 #include <QHash>
 #include <QMainWindow>

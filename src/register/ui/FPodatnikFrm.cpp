@@ -1,15 +1,15 @@
-#include "FPodatnikFrm.h"
+#include "register/ui/FPodatnikFrm.h"
 
-#include "Completion.h"
-#include "EditHelpers.h"
-#include "FDM.h"
-#include "FDomysl.h"
-#include "FUrzedyTbl.h"
-#include "Globals.h"
-#include "Messages.h"
-#include "NumWeryf.h"
-#include "PodatnikRules.h"
-#include "TypeAhead.h"
+#include "register/Completion.h"
+#include "widgets/EditHelpers.h"
+#include "core/FDM.h"
+#include "register/FDomysl.h"
+#include "register/ui/FUrzedyTbl.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "register/NumWeryf.h"
+#include "register/PodatnikRules.h"
+#include "widgets/TypeAhead.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The taxpayer editor: one row of `Podatnik` with the taxpayer's and the spouse's data,
 // the main form, the filing method, the office and the attachments. Writes `Podatnik` only.
 
-#include "PodatnikRecord.h"
+#include "register/PodatnikRecord.h"
 
 #include <QDialog>
 #include <QHash>

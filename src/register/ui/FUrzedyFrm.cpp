@@ -1,10 +1,10 @@
-#include "FUrzedyFrm.h"
+#include "register/ui/FUrzedyFrm.h"
 
-#include "EditHelpers.h"
+#include "widgets/EditHelpers.h"
 
-#include "FDM.h"
-#include "Messages.h"
-#include "UrzedyEdit.h"
+#include "core/FDM.h"
+#include "core/Messages.h"
+#include "register/UrzedyEdit.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

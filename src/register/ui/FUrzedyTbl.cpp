@@ -1,11 +1,11 @@
-#include "FUrzedyTbl.h"
+#include "register/ui/FUrzedyTbl.h"
 
-#include "FDM.h"
-#include "FUrzedyFrm.h"
-#include "Messages.h"
-#include "RowGrid.h"
-#include "TableList.h"
-#include "UrzedyEdit.h"
+#include "core/FDM.h"
+#include "register/ui/FUrzedyFrm.h"
+#include "core/Messages.h"
+#include "widgets/RowGrid.h"
+#include "register/TableList.h"
+#include "register/UrzedyEdit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
-#include "FPrzelewFrm.h"
+#include "transfer/ui/FPrzelewFrm.h"
 
-#include "FDruk.h"
-#include "FPrn.h"
-#include "Globals.h"
-#include "Messages.h"
-#include "PrzelewDruk.h"
-#include "PrzelewPodglad.h"
-#include "zz_EditCalc.h"
+#include "overprint/ui/FDruk.h"
+#include "overprint/FPrn.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "transfer/PrzelewDruk.h"
+#include "transfer/ui/PrzelewPodglad.h"
+#include "widgets/GSkEditCalc.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

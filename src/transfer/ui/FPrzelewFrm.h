@@ -3,7 +3,7 @@
 // checked and changed; "&Drukuj" checks the fields, asks for the printer and copies and prints
 // the order onto the pre-printed form; "&Podgląd" shows it drawn on the form's outline.
 
-#include "FPrzelew.h"
+#include "transfer/FPrzelew.h"
 
 #include <QDialog>
 #include <QLineEdit>

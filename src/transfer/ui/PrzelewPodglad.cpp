@@ -1,8 +1,8 @@
-#include "PrzelewPodglad.h"
+#include "transfer/ui/PrzelewPodglad.h"
 
-#include "FPrn.h"
-#include "Messages.h"
-#include "PrzelewDruk.h"
+#include "overprint/FPrn.h"
+#include "core/Messages.h"
+#include "transfer/PrzelewDruk.h"
 
 #include <QFileDialog>
 #include <QPageSize>

@@ -3,7 +3,7 @@
 // user without the pre-printed form at hand or unsure of the margins; the same picture can be
 // saved as a PDF file. Only the screen and the PDF get the outline.
 
-#include "FPrzelew.h"
+#include "transfer/FPrzelew.h"
 
 #include <QDialog>
 

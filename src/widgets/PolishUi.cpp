@@ -1,0 +1,47 @@
+#include "widgets/PolishUi.h"
+
+#include "core/Config.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTranslator>
+
+bool InstallPolishTranslations(QApplication& app)
+{
+    auto* t = new QTranslator(&app);
+    if (!t->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QApplication::installTranslator(t);
+    return true;
+}
+
+QString PdfFolder()
+{
+    const QString last = ReadPdfFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(docs).isDir() ? docs : QDir::homePath();
+}
+
+QString AskPdfFileName(QWidget* parent, const QString& caption, const QString& fileName)
+{
+    QString path = QFileDialog::getSaveFileName(parent, caption, QDir(PdfFolder()).filePath(fileName),
+                                                QStringLiteral("Pliki PDF (*.pdf)"));
+    if (path.isEmpty()) return path;
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) path += QStringLiteral(".pdf");
+    WritePdfFolder(QFileInfo(path).absolutePath());
+    return path;
+}
+
+void RememberPdfFolder(const QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+    WritePdfFolder(QFileInfo(printer.outputFileName()).absolutePath());
+}

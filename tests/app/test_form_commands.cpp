@@ -1,0 +1,282 @@
+// The main window's form commands with the real editors and printouts behind them: which
+// commands a taxpayer gets, and that each opens what it should with the right data.
+
+#include "app/FormCommands.h"
+
+#include "register/PodatnikList.h"
+
+#include "register/ui/EditorFrm.h"
+#include "overprint/ui/FDruk.h"
+#include "overprint/ui/FKorekta.h"
+#include "register/ui/FMain.h"
+#include "overprint/ui/FOpcjeDruku.h"
+#include "declarations/FPit37.h"
+#include "editors/FPit37Frm.h"
+#include "editors/FPitDFrm.h"
+#include "editors/FPitOFrm.h"
+#include "printout/ui/FPodglad.h"
+#include "transfer/ui/FPrzelewFrm.h"
+#include "register/ui/FUrzedyTbl.h"
+#include "core/Globals.h"
+#include "register/ui/FWyborZal.h"
+#include "ModalScript.h"
+#include "TestEnv.h"
+#include "widgets/GSkEditCalc.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class FormCommands : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        form = std::make_unique<TMainForm>();
+        InstallFormCommands(*form);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        DataFolderTest::TearDown();
+    }
+
+    void select(int id)
+    {
+        ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+        form->RefreshListButtons();
+        form->RefreshTaxpayerActions();
+    }
+    bool enabled(const QString& command) const { return form->command(command)->isEnabled(); }
+    void run(const QString& command, ModalScript& script)
+    {
+        script.start();
+        form->command(command)->trigger();
+        script.stop();
+    }
+
+    static QString edit(TaxpayerForm f) { return TMainForm::EditCommandName(f); }
+    static QString output(TaxpayerForm f, OutputKind k) { return TaxpayerForms()[f].actionNames[k]; }
+
+    std::unique_ptr<TMainForm> form;
+};
+
+// Types an amount into a box of an editor and leaves it, as a user does.
+void typeBox(TDeklFrm* f, int box, const char* text)
+{
+    QWidget* w = f->boxControl(box);
+    f->PageControl->setCurrentIndex(f->pageOfBox(box));
+    w->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w, QString::fromLatin1(text));
+    f->PostBtn->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(AttachmentMainKind, FollowsTheMainDeclaration)
+{
+    EXPECT_EQ(AttachmentMainKind(QStringLiteral("PIT-37")), 37);
+    EXPECT_EQ(AttachmentMainKind(QStringLiteral("PIT-36")), 36);
+    for (const char* other : {"PIT-36L", "PIT-38", ""}) EXPECT_EQ(AttachmentMainKind(QString::fromLatin1(other)), 28) << other;
+}
+
+TEST_F(FormCommands, MainDeclarationCommandsOnlyForTheFormsTheProgramHas)
+{
+    const int id36 = addTaxpayer(U("Adamski"), U("Jan"), {{"Glowny", "PIT-36"}});
+    const int id37 = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
+    select(id36);
+    EXPECT_FALSE(enabled(edit(tfMain)));
+    EXPECT_FALSE(form->FormButton(tfMain, 0)->isEnabled());
+
+    select(id37);
+    EXPECT_TRUE(enabled(edit(tfMain)));
+    EXPECT_EQ(form->FormButton(tfMain, 0)->text(), U("PIT-3&7"));
+    // Nothing saved yet: nothing to print.
+    for (int k = 0; k < OutputKindCount; ++k) EXPECT_FALSE(enabled(output(tfMain, OutputKind(k)))) << k;
+
+    // Back to the PIT-36 taxpayer after the PIT-37 one: disabled again.
+    select(id36);
+    EXPECT_FALSE(enabled(edit(tfMain)));
+}
+
+TEST_F(FormCommands, EditingAPit37SavesItAndEnablesItsPrinting)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
+    select(id);
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* f = qobject_cast<TPit37Frm*>(w);
+        ASSERT_NE(f, nullptr);
+        typeBox(f, 39, "50000");
+        typeBox(f, 11, "owska");    // the surname goes back into the register
+        f->PostBtnClick();
+    });
+    run(edit(tfMain), script);
+    EXPECT_EQ(script.opened, QStringList{QStringLiteral("TPit37Frm")});
+    EXPECT_EQ(form->ListModel()->index(0, 1).data().toString(), U("Nowakowska"));
+
+    TPit37 pit;
+    ASSERT_TRUE(pit.Load(id));
+    EXPECT_EQ(pit.GetPole(39), "50000.00"_zl);
+    for (int k = 0; k < OutputKindCount; ++k) EXPECT_TRUE(enabled(output(tfMain, OutputKind(k)))) << k;
+    EXPECT_TRUE(form->FormButton(tfMain, 1)->isEnabled());
+    EXPECT_TRUE(form->FormButton(tfMain, 2)->isEnabled());
+}
+
+TEST_F(FormCommands, OutputCommandsOpenTheOverprintDialogAndThePreview)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
+    TPit37 pit;
+    ASSERT_TRUE(pit.Load(id));
+    pit.SetField(39, "50000.00"_zl);
+    ASSERT_TRUE(pit.Save());
+    select(id);
+
+    ModalScript overprint;
+    overprint.then([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), U("Nadruk - PIT-37"));
+        qobject_cast<QDialog*>(w)->reject();   // cancelled: nothing goes to the printer
+    });
+    run(output(tfMain, okOverprint), overprint);
+    EXPECT_EQ(overprint.opened, QStringList{QStringLiteral("TDrukFrm")});
+
+    ModalScript preview;
+    int pages = 0;
+    preview.then([&pages](QWidget* w) {
+        auto* p = qobject_cast<TPodgladFrm*>(w);
+        ASSERT_NE(p, nullptr);
+        pages = p->PageCount();
+        p->reject();
+    });
+    run(output(tfMain, okPreview), preview);
+    EXPECT_EQ(pages, 3);
+}
+
+TEST_F(FormCommands, PitOAsksWhichAttachmentAndCancelOpensNothing)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}, {"PitO", 2}});
+    select(id);
+    ASSERT_TRUE(enabled(edit(tfPitO)));
+
+    ModalScript chosen;
+    int nrZal = 0;
+    chosen.then([](QWidget* w) {
+        auto* c = qobject_cast<TWyborZal*>(w);
+        ASSERT_NE(c, nullptr);
+        c->List->setCurrentRow(1);
+        c->OK->click();
+    });
+    chosen.then([&nrZal](QWidget* w) {
+        auto* f = qobject_cast<TPitOFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        nrZal = f->model().NrZal;
+        f->reject();
+    });
+    run(edit(tfPitO), chosen);
+    EXPECT_EQ(nrZal, 2);
+
+    ModalScript cancelled;
+    cancelled.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    run(edit(tfPitO), cancelled);
+    EXPECT_EQ(cancelled.opened, QStringList{QStringLiteral("TWyborZal")});
+}
+
+TEST_F(FormCommands, PitDOpensForTheMainDeclarationOfTheTaxpayer)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}, {"PitDPod", true}});
+    select(id);
+    ModalScript script;
+    int kind = 0;
+    script.then([&kind](QWidget* w) {
+        auto* f = qobject_cast<TPitDFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        kind = f->model().Kind();
+        f->reject();
+    });
+    run(edit(tfPitD), script);
+    EXPECT_EQ(kind, 37);
+}
+
+TEST_F(FormCommands, EditorDialogsOfTheRegisterKeepWhatWasTyped)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
+    select(id);
+    ModalScript script;
+    QString notesShown, box39AfterOffices;
+    script.then([&](QWidget* w) {
+        auto* f = qobject_cast<TPit37Frm*>(w);
+        ASSERT_NE(f, nullptr);
+        typeBox(f, 39, "1234");
+        f->Panel1->click();      // the register's notes editor
+        notesShown = f->NotatkiView->toPlainText();
+        f->UrzadBtn->click();    // the register's office list
+        box39AfterOffices = f->amountEdit(39)->text();
+        f->reject();
+    });
+    script.then([](QWidget* w) {
+        auto* e = qobject_cast<TEditorFrm*>(w);
+        ASSERT_NE(e, nullptr);
+        e->Editor->setPlainText(U("zadzwonić w marcu"));
+        EXPECT_TRUE(e->Save());
+        e->accept();
+    });
+    script.then([](QWidget* w) {
+        ASSERT_NE(qobject_cast<TUrzedyTbl*>(w), nullptr);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    run(edit(tfMain), script);
+    EXPECT_EQ(script.opened, (QStringList{QStringLiteral("TPit37Frm"), QStringLiteral("TEditorFrm"),
+                                          QStringLiteral("TUrzedyTbl")}));
+    EXPECT_EQ(notesShown, U("zadzwonić w marcu"));
+    EXPECT_EQ(box39AfterOffices, U("1 234,00"));
+    EXPECT_TRUE(form->NotesPane()->toPlainText().contains(U("zadzwonić w marcu")));
+}
+
+TEST_F(FormCommands, PrintOptionsAndCorrectionsOpenTheirDialogs)
+{
+    for (const char* c : {"OpcjeNadruku", "KorektaWsp"}) {
+        ASSERT_TRUE(enabled(QString::fromLatin1(c))) << c;
+        ModalScript script;
+        run(QString::fromLatin1(c), script);
+        ASSERT_EQ(script.opened.size(), 1) << c;
+    }
+}
+
+TEST_F(FormCommands, TransferOpensForTheSelectedTaxpayerWithTheAmountToPay)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
+    TPit37 pit;
+    ASSERT_TRUE(pit.Load(id));
+    pit.SetEmpty(39, false);
+    pit.SetField(39, "50000.40"_zl);
+    ASSERT_TRUE(pit.Save());
+    addTaxpayer(U("Adamska"), U("Ola"));
+    select(id);
+    ASSERT_TRUE(enabled(QStringLiteral("Przelew")));
+
+    ModalScript script;
+    QString caption;
+    Amount amount;
+    script.then([&](QWidget* w) {
+        auto* f = qobject_cast<TPrzelewFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        caption = f->windowTitle();
+        amount = f->Dane().kwota;
+        f->reject();
+    });
+    run(QStringLiteral("Przelew"), script);
+    EXPECT_EQ(caption, U("Przelew/Wpłata - Nowak Ewa"));
+    EXPECT_EQ(amount, "9519"_zl);   // box 122: the tax due, no advances
+}
