@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
+#include <QLineEdit>
 #include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -474,7 +475,10 @@ TEST_F(Pit37PrevTest, PdfDialogStartsInDocumentsThenInTheLastFolder)
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!d) return;
             started << d->directory().absolutePath();
-            d->selectFile(file);
+            // Typed into the name box: selectFile alone can be undone by the dialog's own
+            // late selection of the suggested name once the folder has been read.
+            if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(file);
+            else d->selectFile(file);
             static_cast<QDialog*>(d)->accept();
         });
         poll.start(10);

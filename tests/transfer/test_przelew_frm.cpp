@@ -1,6 +1,7 @@
 // The transfer order window, driven offscreen with a real data folder, the print dialog of the
 // run and PDF output read back.
 
+#include "print/PrintJob.h"
 #include "transfer/ui/FPrzelewFrm.h"
 #include "transfer/ui/PrzelewPodglad.h"
 
@@ -276,7 +277,9 @@ TEST_F(PrzelewFrmTest, WrongNipWarnsAndPrintsOnceTheDialogIsConfirmed)
     // Confirmed with two copies: two jobs, then the window closes.
     messages->clear();
     print([](TDrukFrm* d) { confirm(d, 2); });
-    EXPECT_EQ(messages->texts(), QStringList{U("NIP zobowiązanego jest nieprawidłowy.")});
+    EXPECT_EQ(messages->texts(), (QStringList{U("NIP zobowiązanego jest nieprawidłowy."),
+                                              PdfWrittenMessage({out.filePath(QStringLiteral("przelew.pdf")),
+                                                                 out.filePath(QStringLiteral("przelew-2.pdf"))})}));
     EXPECT_EQ(frm->result(), QDialog::Accepted);
     for (const char* f : {"przelew.pdf", "przelew-2.pdf"}) {
         const QString file = out.filePath(QString::fromLatin1(f));
