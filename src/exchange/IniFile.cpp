@@ -1,7 +1,6 @@
 #include "exchange/IniFile.h"
 
 #include "core/Windows1250.h"
-#include "exchange/FileText.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -79,7 +78,7 @@ bool TIniFile::Load(const QString& path, TIniFile& out, QString* error)
         if (error) *error = file.errorString();
         return false;
     }
-    out = Parse(DecodeFileText(bytes));
+    out = Parse(DecodeUtf8OrWindows1250(bytes));
     return true;
 }
 

@@ -34,13 +34,54 @@ TEST(Windows1250, EveryDefinedByteRoundTrips)
     EXPECT_EQ(undefined, 5);   // 0x81, 0x83, 0x88, 0x90, 0x98
 }
 
+TEST(Windows1250, WhatTheCodePageCannotHoldIsFound)
+{
+    EXPECT_TRUE(FitsWindows1250(QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")));
+    EXPECT_TRUE(FitsWindows1250(u"Kowalski 12/3 ?"));
+    EXPECT_FALSE(FitsWindows1250(u"Nuñez"));
+    EXPECT_FALSE(FitsWindows1250(QString::fromUtf8("a😀b")));
+    EXPECT_FALSE(FitsWindows1250(u"\uFFFD"));
+}
+
+TEST(Windows1250, WellFormedUtf8Only)
+{
+    struct Case {
+        const char* bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"plain ASCII", true},
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", true},   // Łódź
+        {"\xF0\x9F\x98\x80", true},               // four bytes
+        {"\xC0\x80", false},                      // overlong NUL
+        {"\xE0\x80\xAF", false},                  // overlong slash
+        {"\xED\xA0\x80", false},                  // surrogate
+        {"\xF4\x90\x80\x80", false},              // above U+10FFFF
+        {"\xC5", false},                          // cut short
+        {"\x81\x41", false},                      // continuation first
+        {"\xA3\xF3\x64\x9F", false},              // Łódź in Windows-1250
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(QByteArrayView(c.bytes)), c.valid) << c.bytes;
+}
+
 // A file in either encoding: valid UTF-8 is taken as UTF-8 (without its byte-order mark),
 // anything else as Windows-1250.
 TEST(Windows1250, Utf8OrWindows1250)
 {
     const QString text = QStringLiteral("Łódź;Świdnica");
-    EXPECT_EQ(DecodeUtf8OrWindows1250(text.toUtf8()), text);
-    EXPECT_EQ(DecodeUtf8OrWindows1250(QByteArray("\xEF\xBB\xBF") + text.toUtf8()), text);
-    EXPECT_EQ(DecodeUtf8OrWindows1250(ToWindows1250(text)), text);
-    EXPECT_EQ(DecodeUtf8OrWindows1250(QByteArray("KRS;Nazwa")), QStringLiteral("KRS;Nazwa"));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"UTF-8", text.toUtf8(), text},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8(), text},
+        {"Windows-1250", ToWindows1250(text), text},
+        {"ASCII", QByteArray("KRS;Nazwa"), QStringLiteral("KRS;Nazwa")},
+        // Overlong and cut-short sequences are not UTF-8: their bytes are Windows-1250 letters.
+        {"overlong", QByteArray("\xC0\x80"), QStringLiteral("Ŕ€")},
+        {"cut short", QByteArray("A\xC5"), QStringLiteral("AĹ")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeUtf8OrWindows1250(c.bytes), c.text) << c.what;
 }

@@ -1,8 +1,6 @@
-// Files shared with Windows programs: which code page a text needs, UTF-8 detection and the
-// INI reader/writer.
+// The INI reader/writer of files shared with Windows programs.
 
 #include "core/Windows1250.h"
-#include "exchange/FileText.h"
 #include "exchange/IniFile.h"
 
 #include <QFile>
@@ -18,44 +16,6 @@ const QByteArray kPolish1250("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\xA5\xC6\xCA\x
 std::string show(const QString& s) { return s.toStdString(); }
 
 }  // namespace
-
-TEST(FileText, WhatWindows1250CannotHoldIsFound)
-{
-    EXPECT_TRUE(FitsWindows1250(kPolish));
-    EXPECT_TRUE(FitsWindows1250(u"Kowalski 12/3 ?"));
-    EXPECT_FALSE(FitsWindows1250(u"Nuñez"));
-    EXPECT_FALSE(FitsWindows1250(QString::fromUtf8("a😀b")));
-    EXPECT_FALSE(FitsWindows1250(u"\uFFFD"));
-}
-
-TEST(FileText, WellFormedOnly)
-{
-    struct Case {
-        const char* bytes;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"plain ASCII", true},
-        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", true},   // Łódź
-        {"\xF0\x9F\x98\x80", true},               // four bytes
-        {"\xC0\x80", false},                      // overlong NUL
-        {"\xE0\x80\xAF", false},                  // overlong slash
-        {"\xED\xA0\x80", false},                  // surrogate
-        {"\xF4\x90\x80\x80", false},              // above U+10FFFF
-        {"\xC5", false},                          // cut short
-        {"\x81\x41", false},                      // continuation first
-        {"\xA3\xF3\x64\x9F", false},              // Łódź in Windows-1250
-    };
-    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(QByteArrayView(c.bytes)), c.valid) << c.bytes;
-}
-
-TEST(FileText, FileTextIsUtf8WhenValidElseWindows1250)
-{
-    const QString lodz = QString::fromUtf8("Łódź");
-    EXPECT_EQ(DecodeFileText(lodz.toUtf8()), lodz);
-    EXPECT_EQ(DecodeFileText(QByteArray("\xEF\xBB\xBF") + lodz.toUtf8()), lodz);   // mark dropped
-    EXPECT_EQ(DecodeFileText(ToWindows1250(lodz)), lodz);
-}
 
 TEST(IniFile, ReadsAsTheWindowsServiceDoes)
 {
