@@ -179,6 +179,7 @@ TEST_F(BackupDialogs, Screenshots)
     backup.grab().save(folder + QStringLiteral("/kopia_bezpieczenstwa.png"));
     TWczytajKopieFrm restore(BackupDataFolder());
     restore.show();
+    restore.busy(true);   // as while it runs: the buttons and the folder box are off
     restore.showBar(true);
     restore.progress(40, 100);
     restore.status(QStringLiteral("Kopiowanie pliku: ") + QDir::toNativeSeparators(dest + QStringLiteral("/ZV_2008.001")));
