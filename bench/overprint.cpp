@@ -3,7 +3,8 @@
 
 #include "BenchEnv.h"
 #include "declarations/FPit37.h"
-#include "overprint/FPit37Druk.h"
+#include "declarations/Formy.h"
+#include "overprint/Nadruki.h"
 #include "overprint/FPrn.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ void BM_Pit37OverprintThreePagesToPdf(benchmark::State& state)
     for (auto _ : state) {
         TOverprintOutput output(f.out.filePath(QStringLiteral("pit37.pdf")), 600);
         PrintOverprint(output, {1, 2, 3}, 1, false,
-                       [&](TOverprintOutput& o, int page) { PrintPit37Page(o, f.pit, page); });
+                       [&](TOverprintOutput& o, int page) { PrintFormPage(o, *FindForm(fkPit37), f.pit, page); });
     }
 }
 BENCHMARK(BM_Pit37OverprintThreePagesToPdf)->Unit(benchmark::kMillisecond);

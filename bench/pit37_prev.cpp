@@ -3,7 +3,8 @@
 
 #include "BenchEnv.h"
 #include "declarations/FPit37.h"
-#include "printout/FPit37Prev.h"
+#include "declarations/Formy.h"
+#include "printout/Wydruki.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,7 +28,7 @@ struct Fixture : TBenchFolder {
 void BM_Pit37PagesFilled(benchmark::State& state)
 {
     Fixture f;
-    for (auto _ : state) benchmark::DoNotOptimize(Pit37Pages(f.m));
+    for (auto _ : state) benchmark::DoNotOptimize(FormPrintout(*FindForm(fkPit37), f.m));
 }
 BENCHMARK(BM_Pit37PagesFilled)->Unit(benchmark::kMillisecond);
 
@@ -36,7 +37,7 @@ void BM_Pit37CompletePrintoutToPdf(benchmark::State& state)
     Fixture f;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pit37.pdf"));
-    for (auto _ : state) benchmark::DoNotOptimize(SavePit37Pdf(f.m, pdf));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveFormPdf(*FindForm(fkPit37), f.m, pdf));
 }
 BENCHMARK(BM_Pit37CompletePrintoutToPdf)->Unit(benchmark::kMillisecond);
 

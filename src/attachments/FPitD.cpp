@@ -217,3 +217,9 @@ void TPitD::Verify() const
     verifySplit(54, 52);
     verifySplit(56, 53);
 }
+
+bool TPitD::LoadFor(const TFormTarget& t)
+{
+    if (!LocateTaxpayerOrWarn(t.podatId)) return false;
+    return Load(t.podatId, AttachmentMainKind(DM()->Podatnik->asString(QStringLiteral("Glowny"))));
+}

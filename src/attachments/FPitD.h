@@ -12,6 +12,8 @@ public:
     // kind: 36 or 37 for the main declaration it goes with, 28 otherwise.
     // false (warning) when the taxpayer is missing.
     bool Load(int podatId, int kind);
+    // For the taxpayer's main declaration as the register names it.
+    bool LoadFor(const TFormTarget& t) override;
     bool Save();
     void Calculate() override;
     void Verify() const override;

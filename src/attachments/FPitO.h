@@ -27,6 +27,7 @@ public:
     // Clears, then fills from the register and the row (PodatId, NrZal) and calculates.
     // false (warning) when the taxpayer is missing; the model stays cleared.
     bool Load(int podatId, int nrZal);
+    bool LoadFor(const TFormTarget& t) override { return Load(t.podatId, t.nrZal); }
     bool Save();
     void Calculate() override;
     void Verify() const override;

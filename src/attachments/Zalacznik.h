@@ -32,6 +32,7 @@ public:
     // person: 0 the taxpayer ("P"), 1 the spouse ("M"); nrZal only for numbered attachments.
     // false (with a warning) when the taxpayer is missing; the model is then cleared.
     bool Load(int podatId, int person, int nrZal = 0);
+    bool LoadFor(const TFormTarget& t) override { return Load(t.podatId, t.person, t.nrZal); }
     // false (with a warning, nothing written) when the taxpayer is missing.
     bool Save();
     // Only the person's stored row (amounts and the form's own columns), then Calculate: the

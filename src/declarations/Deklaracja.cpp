@@ -235,3 +235,61 @@ Amount TDeklaracja::CreditAbroad(Amount paid, Amount tax, Amount foreignIncome, 
     const Amount limit = income.isPositive() ? RoundAmount(2, tax * foreignIncome / income) : Amount();
     return Min(paid, limit);
 }
+
+// ---- boxes besides the box table -----------------------------------------------------------------
+
+bool TDeklaracja::KnowsBox(int box) const
+{
+    if (box <= 0) return false;
+    const TDeklaracjaDef& d = def_;
+    return TFormularz::KnowsBox(box) || box == d.verify.officeBox || box == d.oppBoxes[0] || box == d.oppBoxes[1] ||
+           box == d.proxyBox || box == d.celBox || box == d.modeBox;
+}
+
+BoxType TDeklaracja::TypeOf(int box) const
+{
+    if (box > 0 && (box == def_.celBox || box == def_.modeBox)) return BoxType::Squares;
+    return TFormularz::TypeOf(box);
+}
+
+const char* TDeklaracja::StoredColumn(int box) const
+{
+    if (box > 0 && box == def_.oppBoxes[0]) return "NazwaOPP";
+    if (box > 0 && box == def_.oppBoxes[1]) return "NumerOPP";
+    if (box > 0 && box == def_.proxyBox) return "Pelnomocnik";
+    return TFormularz::StoredColumn(box);
+}
+
+QString TDeklaracja::BoxText(int box) const
+{
+    if (box <= 0) return {};
+    if (box == def_.verify.officeBox) return Urzad;
+    if (box == def_.oppBoxes[0]) return NazwaOPP;
+    if (box == def_.oppBoxes[1]) return NumerOPP;
+    if (box == def_.proxyBox) return Pelnomocnik;
+    return TFormularz::BoxText(box);
+}
+
+void TDeklaracja::SetBoxText(int box, const QString& text)
+{
+    if (box <= 0) return;
+    if (box == def_.verify.officeBox) SetUrzad(text);
+    else if (box == def_.oppBoxes[0]) NazwaOPP = text;
+    else if (box == def_.oppBoxes[1]) NumerOPP = text;
+    else if (box == def_.proxyBox) Pelnomocnik = text;
+    else TFormularz::SetBoxText(box, text);
+}
+
+bool TDeklaracja::Square(int box, int square) const
+{
+    if (box > 0 && box == def_.celBox) return GetCel(square);
+    if (box > 0 && box == def_.modeBox) return square >= 1 && GetSposob() == square - 1;
+    return TFormularz::Square(box, square);
+}
+
+void TDeklaracja::SetSquare(int box, int square, bool on)
+{
+    if (box > 0 && box == def_.celBox) SetCel(square, on);
+    else if (box > 0 && box == def_.modeBox) return;   // set in the taxpayer's set of forms
+    else TFormularz::SetSquare(box, square, on);
+}

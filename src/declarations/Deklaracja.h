@@ -37,6 +37,9 @@ struct TDeklaracjaDef {
     const char* celColumns[2];   // purpose squares 1 and 2
     int oppBoxes[3];             // name, KRS number, amount
     TIdVerifyRules verify;
+    int celBox = 0;              // the box of the purpose squares
+    int modeBox = 0;             // the box of the filing-method squares (0: none)
+    int proxyBox = 0;            // the proxy's name (0: none)
 };
 
 class TDeklaracja : public TFormularz {
@@ -48,6 +51,7 @@ public:
                 std::unique_ptr<TIdentyfikacja> identyfikacja);
 
     void Clear() override;
+    bool LoadFor(const TFormTarget& target) override { return Load(target.podatId); }
     // Fills the model for the taxpayer and ends with Calculate; false (with a warning) when
     // the taxpayer is missing, the model then stays as it was.
     virtual bool Load(int podatId);
@@ -58,6 +62,16 @@ public:
     int GetSposob() const { return sposob_; }
     bool IsJoint() const { return sposob_ == 1 || sposob_ == 2; }
     bool SpouseActive() const override { return IsJoint(); }
+
+    // The boxes every declaration has besides its box table: the office, the purpose and
+    // filing-method squares, the 1% organisation and the proxy.
+    bool KnowsBox(int box) const override;
+    BoxType TypeOf(int box) const override;
+    const char* StoredColumn(int box) const override;
+    QString BoxText(int box) const override;
+    void SetBoxText(int box, const QString& text) override;
+    bool Square(int box, int square = 0) const override;
+    void SetSquare(int box, int square, bool on) override;
 
     // Identification: by box number of the field (the side follows from the box).
     TIdentyfikacja& Id() { return *id_; }

@@ -116,6 +116,7 @@ const TDeklaracjaDef kDef{
     {"P10_1", "P10_2"},
     {305, 306, 307},
     TIdVerifyRules{9, 10, true, true, {1, 2}},
+    10, 6,
 };
 
 // Typed boxes that show typed part + foreign part: side, foreign row, revenue box, costs box.

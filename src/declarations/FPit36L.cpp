@@ -53,6 +53,7 @@ const TDeklaracjaDef kDef{
     {"P6_1", "P6_2"},
     {105, 106, 107},
     TIdVerifyRules{5, 6, true, false, {0, 0}},
+    6,
 };
 
 TIdOptions idOptions()

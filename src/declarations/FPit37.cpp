@@ -5,7 +5,6 @@
 #include "attachments/FPitO.h"
 #include "declarations/StalePit37.h"
 
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -54,7 +53,12 @@ constexpr TBoxDef kBoxes[] = {
     Typed(126, "KwotaOPP"),
     // I. numbers of attachments and residence certificates
     Derived(130, D::Positive, W), Derived(131, D::Positive, W), Derived(132, D::Positive, W),
-    Derived(133, D::Positive, W), Derived(134, D::Positive, W),
+    Derived(133, D::Positive, W), CountBox(134, "Certyfikat", StalePit37::kMaxCertyfikat),
+    // The boxes that are not amounts.
+    SquareBox(7, "P7"), SquareBox(8, "P8", 1, SquareRule::Free, S),
+    TextBox(127, "P127"), TextBox(128, "P128"), SquareBox(129, "P129"),
+    SquareBox(135, "P135", 2, SquareRule::AtMostOne), SquareBox(136, "P136", 3, SquareRule::AtMostOne),
+    MemoBox(137, "P137"),
 };
 
 const TDeklaracjaDef kDef{
@@ -62,6 +66,7 @@ const TDeklaracjaDef kDef{
     {"P10_1", "P10_2"},
     {124, 125, 126},
     TIdVerifyRules{9, 0, false, false, {1, 0}},
+    10, 6, 140,
 };
 
 TIdOptions idOptions()
@@ -76,41 +81,6 @@ Amount amountOfCount(int n) { return Amount::zloty(n); }
 }  // namespace
 
 TPit37::TPit37() : TDeklaracja(kBoxes, fkPit37, kDef, IdLayouts::Pit37(), idOptions()) { Clear(); }
-
-void TPit37::Clear()
-{
-    TDeklaracja::Clear();
-    P7 = false;
-    p8_ = false;
-    p135_[0] = p135_[1] = false;
-    p136_[0] = p136_[1] = p136_[2] = false;
-    P127.clear();
-    P128.clear();
-    P129 = false;
-    P137.clear();
-    certyfikat_ = 0;
-}
-
-void TPit37::SetCertyfikat(int count)
-{
-    if (count < 0 || count > StalePit37::kMaxCertyfikat) return;
-    certyfikat_ = count;
-    set(134, amountOfCount(count));
-}
-
-void TPit37::SetPit135(int square, bool flag)
-{
-    if (square < 1 || square > 2) return;
-    if (flag) p135_[0] = p135_[1] = false;
-    p135_[square - 1] = flag;
-}
-
-void TPit37::SetPit136(int square, bool flag)
-{
-    if (square < 1 || square > 3) return;
-    if (flag) p136_[0] = p136_[1] = p136_[2] = false;
-    p136_[square - 1] = flag;
-}
 
 Amount TPit37::PossibleDeduction101() const { return PositivePart(p(97) + p(98), p(99) + p(100)); }
 
@@ -165,38 +135,7 @@ void TPit37::LoadAttachments()
 void TPit37::LoadRow(const TTable* t)
 {
     TDeklaracja::LoadRow(t);
-    P7 = t->asBool(QStringLiteral("P7"));
-    p8_ = t->asBool(QStringLiteral("P8"));
     set(126, TruncToTenGrosz(GetPole(126)));
-    P127 = t->asString(QStringLiteral("P127"));
-    P128 = t->asString(QStringLiteral("P128"));
-    P129 = t->asBool(QStringLiteral("P129"));
-    SetCertyfikat(t->asInt(QStringLiteral("Certyfikat")));
-    p135_[0] = t->asBool(QStringLiteral("P135_1"));
-    p135_[1] = t->asBool(QStringLiteral("P135_2"));
-    p136_[0] = t->asBool(QStringLiteral("P136_1"));
-    p136_[1] = t->asBool(QStringLiteral("P136_2"));
-    p136_[2] = t->asBool(QStringLiteral("P136_3"));
-    static const QRegularExpression eol(QStringLiteral("\r\n|\r|\n"));
-    const QString text = t->asString(QStringLiteral("P137"));
-    P137 = text.isEmpty() ? QStringList() : text.split(eol);
-}
-
-void TPit37::SaveRow(TTable* t) const
-{
-    TDeklaracja::SaveRow(t);
-    t->setValue(QStringLiteral("P7"), P7);
-    t->setValue(QStringLiteral("P8"), p8_);
-    t->setValue(QStringLiteral("P127"), P127);
-    t->setValue(QStringLiteral("P128"), P128);
-    t->setValue(QStringLiteral("P129"), P129);
-    t->setValue(QStringLiteral("Certyfikat"), certyfikat_);
-    t->setValue(QStringLiteral("P135_1"), p135_[0]);
-    t->setValue(QStringLiteral("P135_2"), p135_[1]);
-    t->setValue(QStringLiteral("P136_1"), p136_[0]);
-    t->setValue(QStringLiteral("P136_2"), p136_[1]);
-    t->setValue(QStringLiteral("P136_3"), p136_[2]);
-    t->setValue(QStringLiteral("P137"), P137.join(QStringLiteral("\r\n")));
 }
 
 void TPit37::Calculate()
@@ -309,15 +248,15 @@ void TPit37::Verify() const
     const bool pitDBoxes = !p(101).isZero() || !p(102).isZero() || !p(117).isZero();
     if (pitDBoxes && !HasPitD()) {
         const QString t = QStringLiteral("Należy zaznaczyć właściwy kwadrat");
-        if (!p135_[0] && !p135_[1]) AddError(135, t);
-        if (!p136_[0] && !p136_[1] && !p136_[2]) AddError(136, t);
+        if (!GetPit135(1) && !GetPit135(2)) AddError(135, t);
+        if (!GetPit136(1) && !GetPit136(2) && !GetPit136(3)) AddError(136, t);
     }
     if (HasPitD()) {
         const QString t =
             QStringLiteral("Pozycję wypełniają podatnicy, którzy załącznik PIT/D dołączyli do innego niż składane zeznanie");
-        if (p135_[0] || p135_[1]) AddError(135, t);
-        if (p136_[0] || p136_[1] || p136_[2]) AddError(136, t);
+        if (GetPit135(1) || GetPit135(2)) AddError(135, t);
+        if (GetPit136(1) || GetPit136(2) || GetPit136(3)) AddError(136, t);
     }
-    if (p135_[1] && P137.join(QString()).trimmed().isEmpty())
+    if (GetPit135(2) && BoxText(137).trimmed().isEmpty())
         AddError(137, QStringLiteral("Pozycja powinna być wypełniona ponieważ zaznaczono w poz.135 kwadrat nr 2"));
 }

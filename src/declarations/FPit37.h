@@ -9,7 +9,6 @@ class TPit37 : public TDeklaracja {
 public:
     TPit37();
 
-    void Clear() override;
     void Calculate() override;
     void Verify() const override;
 
@@ -18,26 +17,19 @@ public:
     bool HasPitD() const { return GetPole(131).isPositive(); }
     // Boxes 101, 102 and 117 may be typed: no PIT/D and the filing is not joint.
     bool MayTypePitDBoxes() const { return !HasPitD() && !IsJoint(); }
-    void SetCertyfikat(int count);
-    int Certyfikat() const { return certyfikat_; }
+    void SetCertyfikat(int count) { SetCount(134, count); }
+    int Certyfikat() const { return Count(134); }
 
     // The upper limit of box 101 in the editor.
     Amount PossibleDeduction101() const;
 
-    // Art. 29 ust. 4 squares; the spouse's counts only under joint filing (kept as stored).
-    bool P7 = false;
-    bool GetP8() const { return IsJoint() && p8_; }
-    void SetP8(bool flag) { p8_ = flag; }
-
-    // Exclusive squares of boxes 135 (1..2) and 136 (1..3).
-    void SetPit135(int square, bool flag);
-    void SetPit136(int square, bool flag);
-    bool GetPit135(int square) const { return square >= 1 && square <= 2 && p135_[square - 1]; }
-    bool GetPit136(int square) const { return square >= 1 && square <= 3 && p136_[square - 1]; }
-
-    QString P127, P128;
-    bool P129 = false;
-    QStringList P137;
+    // The squares of boxes 7 and 8 (art. 29 ust. 4; the spouse's counts only under joint filing,
+    // kept as stored), 129, 135 (1..2, at most one) and 136 (1..3, at most one), the texts 127,
+    // 128 and the memo 137 are boxes of the table: Square/SetSquare, BoxText/SetBoxText.
+    void SetPit135(int square, bool flag) { SetSquare(135, square, flag); }
+    void SetPit136(int square, bool flag) { SetSquare(136, square, flag); }
+    bool GetPit135(int square) const { return Square(135, square); }
+    bool GetPit136(int square) const { return Square(136, square); }
 
 protected:
     bool AcceptField(int box, Amount& value) override;
@@ -47,11 +39,4 @@ protected:
     void LoadCounts(const TTable* podatnik) override;
     void LoadAttachments() override;
     void LoadRow(const TTable* row) override;
-    void SaveRow(TTable* row) const override;
-
-private:
-    bool p8_ = false;
-    bool p135_[2] = {false, false};
-    bool p136_[3] = {false, false, false};
-    int certyfikat_ = 0;
 };

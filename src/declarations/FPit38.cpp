@@ -36,6 +36,7 @@ const TDeklaracjaDef kDef{
     {"P6_1", "P6_2"},
     {58, 59, 60},
     TIdVerifyRules{5, 0, false, false, {0, 0}},
+    6,
 };
 
 TIdOptions idOptions()

@@ -1,6 +1,7 @@
 #include "editors/FDeklFrm.h"
 
 #include "core/FDM.h"
+#include "declarations/Formy.h"
 #include "editors/FKwotyFrm.h"
 #include "register/ui/EditorFrm.h"
 #include "forms/Formularz.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QSpinBox>
@@ -38,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -213,6 +217,167 @@ int TOpisStrony::personRows(int y, int first, int side)
     return y + H + 6;
 }
 
+namespace {
+
+// The control of an identification field: "FNazwisko", "FMNazwisko", "FNip", "FMNip" ...
+QString idControlName(int side, int field)
+{
+    if (field == idNip) return side == stMalzonek ? QStringLiteral("FMNip") : QStringLiteral("FNip");
+    return QString::fromLatin1(kIdNames[side][field - idNazwisko]);
+}
+
+TCtl ctlOfCell(TCell c)
+{
+    switch (c) {
+    case TCell::Amount: return TCtl::Auto;
+    case TCell::Text: return TCtl::Auto;
+    case TCell::Memo: return TCtl::Memo;
+    case TCell::Nip: return TCtl::Nip;
+    case TCell::Pesel: return TCtl::Pesel;
+    case TCell::Date: return TCtl::Date;
+    case TCell::Year: return TCtl::Label;
+    case TCell::Number: return TCtl::Label;
+    case TCell::TwoDigits: return TCtl::Spin;
+    case TCell::None: return TCtl::None;
+    default: return TCtl::Text;
+    }
+}
+
+}  // namespace
+
+TOpisStrony TOpisStrony::FromSheet(const TSheet& sheet, const TFormValues& types, const TIdentyfikacja* id,
+                                   const QVector<TDodatek>& extras)
+{
+    // The page shows the part of the sheet the form fills: from its left edge to its right edge.
+    double left = 1e9, right = 0, top = 1e9;
+    for (const TSheetItem& it : sheet.items) {
+        if (it.has(sfNoEditor)) continue;
+        left = std::min(left, it.x);
+        right = std::max(right, it.x + it.w);
+        top = std::min(top, it.y);
+    }
+    if (right <= 0) left = top = 0;
+    const double s = kSkala;
+    auto px = [s](double mm) { return int(std::lround(mm * s)); };
+    auto rect = [&](double x, double y, double w, double h) {
+        const int x0 = px(x - left), y0 = px(y - top);
+        return QRect(x0, y0, px(x - left + w) - x0, px(y - top + h) - y0);
+    };
+    // A printed point at the sheet's scale, in pixels.
+    auto fontPx = [s](double pt, double def) { return (pt > 0 ? pt : def) * 25.4 / 72.0 * s; };
+
+    // A box made of squares is printed as a frame with the box's caption inside it (a text
+    // with its number); on screen the two make one frame of the box, which its squares lie on.
+    auto captionIn = [&](const TSheetItem& frame) -> const TSheetItem* {
+        for (const TSheetItem& c : sheet.items)
+            if (c.kind == TSheetKind::Smart && c.box > 0 && frame.rect().contains(c.rect())) return &c;
+        return nullptr;
+    };
+    QSet<const TSheetItem*> merged;
+
+    TOpisStrony page(sheet.tab, px(right - left));
+    for (const TSheetItem& it : sheet.items) {
+        if (it.has(sfNoEditor) || merged.contains(&it)) continue;
+        const QRect r = rect(it.x, it.y, it.w, it.h);
+        const int from = int(page.items.size());
+        if (const TSheetItem* c = it.kind == TSheetKind::Frame ? captionIn(it) : nullptr) {
+            QString title = c->text;
+            title.remove(QStringLiteral("<+b>")).remove(QStringLiteral("<-b>"));
+            title.remove(QRegularExpression(QStringLiteral("^\\d+\\.\\s*")));
+            page.frame(c->box, title, r);
+            merged.insert(c);
+            continue;
+        }
+        switch (it.kind) {
+        case TSheetKind::Text:
+        case TSheetKind::Smart: {
+            QString text = it.text;
+            text.remove(QStringLiteral("<+b>")).remove(QStringLiteral("<-b>"));
+            page.info(text, r, it.has(sfFramed) || it.has(sfShade));
+            TPoz& p = page.items.back();
+            p.fontPx = fontPx(it.size, 6.5);
+            p.bold = it.has(sfBold);
+            p.align = (it.has(sfCentre) ? Qt::AlignHCenter : it.has(sfRight) ? Qt::AlignRight : Qt::AlignLeft) |
+                      (it.has(sfMiddle) ? Qt::AlignVCenter : Qt::AlignTop);
+            break;
+        }
+        case TSheetKind::Heading:
+            page.section(r.top(), it.text, r.height());
+            page.items.back().r = r;
+            page.items.back().fontPx = fontPx(it.size, 7.5);
+            break;
+        case TSheetKind::Frame: page.info({}, r, true); break;
+        case TSheetKind::Footer: break;
+        case TSheetKind::Square: {
+            const QString name = SheetItemName(it);
+            const double fpx = fontPx(it.size, 6.5);
+            QFont f = QApplication::font();
+            f.setPixelSize(std::max(9, int(std::lround(fpx))));
+            constexpr int kSquare = 22;   // the check box's own square and its spacing
+            // A caption the paper prints over several lines: the square alone, its caption
+            // wrapped beside it (clicking the caption ticks the square as its text would).
+            const bool apart = QFontMetrics(f).horizontalAdvance(it.text) + kSquare > r.width();
+            page.control(TCtl::Check, name, it.text, apart ? QRect(r.left(), r.top(), kSquare, std::min(r.height(), 20)) : r,
+                         it.box);
+            TPoz& p = page.items.back();
+            p.square = it.square;
+            p.fontPx = fpx;
+            p.captionApart = apart;
+            if (apart) {
+                // The screen's least font is larger than the paper's: a line more of room.
+                page.info(it.text, QRect(r.left() + kSquare, r.top(), r.width() - kSquare, r.height() + 8), false);
+                TPoz& c = page.items.back();
+                c.name = name + QStringLiteral("Opis");
+                c.fontPx = fpx * 0.85;   // the screen's font runs wider than the paper's
+                c.align = Qt::AlignLeft | Qt::AlignTop;
+            }
+            break;
+        }
+        case TSheetKind::Box: {
+            const TCell cell = ResolveCell(it, types);
+            TCtl ctl = ctlOfCell(cell);
+            // A count typed on the form is a spin box; a computed one shows as a label.
+            if (cell == TCell::Number && types.KnowsBox(it.box) && types.TypeOf(it.box) == BoxType::Count) ctl = TCtl::Spin;
+            QString name;
+            int side = 0, field = 0;
+            if (id && id->find(it.box, &side, &field)) name = idControlName(side, field);
+            if (ctl == TCtl::None) page.frame(it.box, it.text, r);
+            else page.box(it.box, it.text, r, ctl, name);
+            break;
+        }
+        }
+        if (it.has(sfSpouse))
+            for (int i = from; i < page.items.size(); ++i) page.items[i].spouse = true;
+    }
+    page.height = std::max(page.height, px(0));
+
+    // The editor's own controls: those replacing a box's control take its place; buttons go
+    // into the box's cell and right behind the box in the tab order.
+    for (const TDodatek& d : extras) {
+        int at = -1;
+        for (int i = 0; i < page.items.size(); ++i)
+            if (page.items[i].box == d.box && page.items[i].ctl != TCtl::Check && page.items[i].frame) at = i;
+        if (at < 0) continue;
+        TPoz& owner = page.items[at];
+        if (d.rodzaj == TDodatek::Kontrolka) {
+            owner.ctl = d.ctl;
+            if (!d.name.isEmpty()) owner.name = d.name;
+            continue;
+        }
+        TPoz b;
+        b.box = 0;
+        b.title = d.text;
+        b.ctl = d.ctl;
+        b.name = d.name;
+        b.frame = false;
+        b.spouse = owner.spouse;
+        const QPoint tr = owner.r.topRight() + d.offset;
+        b.r = QRect(tr.x() - d.w + 1, tr.y(), d.w, 14);
+        page.items.insert(at + 1, b);
+    }
+    return page;
+}
+
 TOpisStrony& TOpisStrony::spouse(int from)
 {
     for (int i = from; i < items.size(); ++i) items[i].spouse = true;
@@ -325,8 +490,15 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
             const TBoxDef* d = form_->BoxDef(p.box);
             if (id_ && id_->find(p.box, &side, &field))
                 p.ctl = field == idNip ? TCtl::Nip : field == idPesel ? TCtl::Pesel : field == idDataUr ? TCtl::Date : TCtl::Text;
-            else if (d)
+            else if (d && d->type == BoxType::Amount)
                 p.ctl = d->kind == BoxKind::Typed ? TCtl::Amount : TCtl::Label;
+            else if (d && d->type == BoxType::Count)
+                p.ctl = d->kind == BoxKind::Typed ? TCtl::Spin : TCtl::Label;
+            else if (form_->KnowsBox(p.box))
+                p.ctl = form_->TypeOf(p.box) == BoxType::Memo ? TCtl::Memo
+                        : form_->TypeOf(p.box) == BoxType::Date ? TCtl::Date
+                        : form_->TypeOf(p.box) == BoxType::Squares ? TCtl::None
+                                                                    : TCtl::Text;
             else
                 p.ctl = TCtl::None;
         }
@@ -334,7 +506,7 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
         items_.push_back(p);
 
         const bool spouseItem = isSpouseItem(p);
-        if (p.frame && (p.box > 0 || !p.title.isEmpty())) {
+        if (p.frame && (p.box > 0 || !p.title.isEmpty() || p.ctl == TCtl::Info)) {
             const bool editable = isInput(p.ctl) || p.ctl == TCtl::None;
             auto* fw = new TKrataWidget(page);
             fw->setGeometry(p.r);
@@ -442,7 +614,16 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
         break;
     }
     case TCtl::Check: {
-        auto* c = new QCheckBox(p.title, parent);
+        auto* c = new QCheckBox(p.captionApart ? QString() : p.title, parent);
+        if (p.captionApart) {
+            c->setAccessibleName(p.title);
+            c->setToolTip(p.title);
+        }
+        if (p.fontPx > 0) {
+            QFont f = font();
+            f.setPixelSize(std::max(9, int(std::lround(p.fontPx))));
+            c->setFont(f);
+        }
         const QString n = name;
         connect(c, &QCheckBox::clicked, this, [this, n](bool on) {
             checkClicked(n, on);
@@ -478,10 +659,14 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
     case TCtl::Info: {
         auto* l = new QLabel(p.title, parent);
         l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setAlignment(p.align);
         QFont f = font();
-        f.setPointSizeF(f.pointSizeF() * 0.85);
+        // A printed text of the paper form keeps its size at the page's scale.
+        if (p.fontPx > 0) f.setPixelSize(std::max(9, int(std::lround(p.fontPx))));
+        else f.setPointSizeF(f.pointSizeF() * 0.85);
+        f.setBold(p.bold);
         l->setFont(f);
+        if (name.endsWith(QLatin1String("Opis"))) l->installEventFilter(this);   // a square's caption
         w = l;
         break;
     }
@@ -678,7 +863,8 @@ void TDeklFrm::applySpouseVisibility()
     for (auto& [fw, spouseFrame] : frames_) {
         if (!spouseFrame) continue;
         fw->krata()->setBrush(EditColour(on && frameEditable_.value(fw)));
-    }    extraVisibility();
+    }
+    extraVisibility();
 }
 
 void TDeklFrm::showItems(const std::function<bool(const TPoz&)>& which, bool on)
@@ -821,8 +1007,52 @@ void TDeklFrm::itemiseList(int box, int formKind, int person, int nrZal)
 QString TDeklFrm::textColumn(const TPoz& p) const
 {
     int side = 0, field = 0;
-    if (!id_ || p.box <= 0 || !id_->find(p.box, &side, &field)) return {};
-    return QStringLiteral("Podatnik.") + TIdentyfikacja::Column(side, field);
+    if (p.box <= 0) return {};
+    if (id_ && id_->find(p.box, &side, &field)) return QStringLiteral("Podatnik.") + TIdentyfikacja::Column(side, field);
+    const TFormEntry* e = form_ ? FindForm(form_->FormKind()) : nullptr;
+    const char* column = form_ ? form_->StoredColumn(p.box) : nullptr;
+    if (!e || !e->table || !column) return {};
+    return QLatin1String(e->table) + u'.' + QLatin1String(column);
+}
+
+// ---- boxes that are not amounts, by the model's box table -----------------------------------------
+
+QString TDeklFrm::otherText(const TPoz& p) const
+{
+    if (!form_ || p.box <= 0) return {};
+    QString t = form_->BoxText(p.box);
+    // A memo keeps its lines apart by CR LF; the edit by LF.
+    if (p.ctl == TCtl::Memo) t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+void TDeklFrm::otherTextExit(const TPoz& p, const QString& text)
+{
+    if (!form_ || p.box <= 0) return;
+    QString t = text;
+    if (p.ctl == TCtl::Memo) t.replace(u'\n', QStringLiteral("\r\n"));
+    form_->SetBoxText(p.box, t);
+}
+
+bool TDeklFrm::checkState(const QString& name) const
+{
+    const TPoz* p = nullptr;
+    for (const TPoz& q : items_)
+        if (q.ctl == TCtl::Check && q.name == name) p = &q;
+    return form_ && p && form_->Square(p->box, p->square);
+}
+
+void TDeklFrm::checkClicked(const QString& name, bool on)
+{
+    for (const TPoz& q : items_)
+        if (q.ctl == TCtl::Check && q.name == name && form_) form_->SetSquare(q.box, q.square, on);
+}
+
+int TDeklFrm::spinValue(const TPoz& p) const { return form_ && p.box > 0 ? form_->Count(p.box) : 0; }
+
+void TDeklFrm::spinExit(const TPoz& p, int value)
+{
+    if (form_ && p.box > 0) form_->SetCount(p.box, value);
 }
 
 std::optional<CompletionSource> TDeklFrm::completionSource(const TPoz& p) const
@@ -845,6 +1075,12 @@ std::optional<CompletionSource> TDeklFrm::completionSource(const TPoz& p) const
 bool TDeklFrm::eventFilter(QObject* o, QEvent* e)
 {
     auto* w = qobject_cast<QWidget*>(o);
+    // A square's caption set apart ticks its square when clicked, as the square's own text does.
+    if (e->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(w) && w->objectName().endsWith(QLatin1String("Opis"))) {
+        const QString square = w->objectName().chopped(4);
+        if (auto* c = w->parentWidget()->findChild<QCheckBox*>(square); c && c->isEnabled() && c->isVisible()) c->click();
+        return true;
+    }
     switch (e->type()) {
     case QEvent::FocusOut:
         if (!windowOnly(static_cast<QFocusEvent*>(e)) && !qobject_cast<TGSkEditCalc*>(w)) controlExit(w);

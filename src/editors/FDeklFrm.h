@@ -20,10 +20,12 @@
 
 #include "core/Amount.h"
 #include "widgets/BoxWidgets.h"
+#include "forms/Sheet.h"
 #include "register/Completion.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -42,6 +44,7 @@ class QTabWidget;
 class QTableView;
 class QTextBrowser;
 class TFormularz;
+class TFormValues;
 class TGSkEditCalc;
 class TIdentyfikacja;
 class TKrataWidget;
@@ -77,6 +80,25 @@ struct TPoz {
     bool spouse = false;  // spouse part: hidden outside joint filing
     int tab = 0;          // order among a page's controls: 0 = in description order
     int group = 0;        // a part the form shows or hides as a whole (0 = none)
+    int square = 0;       // a square of a box made of squares
+    double fontPx = 0;    // printed texts: the font's pixel size (0: the window's font)
+    bool bold = false;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    bool captionApart = false;  // a square whose caption is a wrapped label "<name>Opis" beside it
+};
+
+// A control of an editor's own, attached to a box by number: a button inside the box's cell
+// (costs menus, "»", the office list) or a control that replaces the one the box table would
+// give (the office's drop-down list, a count's spin box, a named label).
+struct TDodatek {
+    enum Rodzaj : quint8 { Przycisk, Kontrolka };
+    int box;
+    Rodzaj rodzaj;
+    TCtl ctl;
+    QString name;
+    QString text;
+    int w = 22;            // button: width in pixels (its height is the caption's)
+    QPoint offset{-2, 1};  // button: its top-right corner from the cell's top-right corner
 };
 
 // One page of the paper form.
@@ -118,6 +140,14 @@ public:
     int width;
     int height = 0;
     QVector<TPoz> items;
+
+    // The editor page of a printed sheet: the sheet's frames, texts and cells scaled to the
+    // screen (kSkala pixels a millimetre), each box with the control its kind calls for, the
+    // spouse's part marked, what is paper only left out, and the editor's own controls added
+    // behind the boxes they belong to.
+    static TOpisStrony FromSheet(const TSheet& sheet, const TFormValues& types, const TIdentyfikacja* id,
+                                 const QVector<TDodatek>& extras = {});
+    static constexpr double kSkala = 6.0;
 };
 
 class TDeklFrm : public QDialog {
@@ -190,13 +220,14 @@ protected:
     // Text of a computed label (default: the model's box text when shown).
     virtual QString labelText(int box) const;
     // Values of controls that are neither amount nor identification boxes.
-    virtual QString otherText(const TPoz&) const { return {}; }
-    virtual void otherTextExit(const TPoz&, const QString&) {}
+    // By default the model's box of the control: its text, its square, its count.
+    virtual QString otherText(const TPoz& p) const;
+    virtual void otherTextExit(const TPoz& p, const QString& text);
     virtual const TFieldNote* otherNote(const TPoz&) const { return nullptr; }
-    virtual bool checkState(const QString& /*name*/) const { return false; }
-    virtual void checkClicked(const QString& /*name*/, bool /*checked*/) {}
-    virtual int spinValue(const TPoz&) const { return 0; }
-    virtual void spinExit(const TPoz&, int) {}
+    virtual bool checkState(const QString& name) const;
+    virtual void checkClicked(const QString& name, bool checked);
+    virtual int spinValue(const TPoz& p) const;
+    virtual void spinExit(const TPoz& p, int value);
     // Itemising: whether box n has a "..." button, and what it opens (on OK the window puts
     // the result into the box and runs its exit handling).
     virtual bool hasItemButton(int /*box*/) const { return false; }

@@ -45,14 +45,6 @@ protected:
     TAmountStyle amountStyle(int box) const override;
     bool cappedBox(int box) const override;
     Amount upperLimit(int box) const override;
-    QString labelText(int box) const override;
-    QString otherText(const TPoz&) const override;
-    void otherTextExit(const TPoz&, const QString&) override;
-    QString textColumn(const TPoz& p) const override;
-    bool checkState(const QString& name) const override;
-    void checkClicked(const QString& name, bool checked) override;
-    int spinValue(const TPoz&) const override { return model_.Certyfikat(); }
-    void spinExit(const TPoz&, int v) override { model_.SetCertyfikat(v); }
     bool hasItemButton(int box) const override;
     void itemise(int box) override;
     void afterLoad() override;

@@ -3,6 +3,8 @@
 #include "core/FDM.h"
 #include "core/Messages.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -32,6 +34,7 @@ TFormularz::TFormularz(std::span<const TBoxDef> boxes, int formKind) : boxes_(bo
     val_.assign(boxes_.size(), Amount());
     src_.assign(boxes_.size(), Amount());
     blank_.assign(boxes_.size(), 1);
+    other_.assign(boxes_.size(), QVariant());
 }
 
 TFormularz::~TFormularz() = default;
@@ -41,6 +44,7 @@ void TFormularz::Clear()
     std::fill(val_.begin(), val_.end(), Amount());
     std::fill(src_.begin(), src_.end(), Amount());
     std::fill(blank_.begin(), blank_.end(), 1);
+    std::fill(other_.begin(), other_.end(), QVariant());
     notes_.clear();
     if (id_) id_->Clear();
 }
@@ -81,7 +85,7 @@ Amount TFormularz::GetPole(int box) const
 void TFormularz::SetField(int box, Amount value)
 {
     const int i = index(box);
-    if (i < 0 || boxes_[i].kind != BoxKind::Typed) {
+    if (i < 0 || boxes_[i].kind != BoxKind::Typed || boxes_[i].type != BoxType::Amount) {
         warnUndefined("SetField", box);
         return;
     }
@@ -114,6 +118,14 @@ bool TFormularz::GetDruk(int box) const
     }
     const TBoxDef& d = boxes_[i];
     if (!BoxActive(d)) return false;
+    switch (d.type) {
+    case BoxType::Text:
+    case BoxType::Memo: return !BoxText(box).trimmed().isEmpty();
+    case BoxType::Date: return BoxDate(box).isValid();
+    case BoxType::Squares: return other_[i].toInt() != 0;
+    case BoxType::Amount:
+    case BoxType::Count: break;
+    }
     const Amount a = val_[i];
     const bool filled = d.kind == BoxKind::Typed && !blank_[i];
     switch (d.druk) {
@@ -153,12 +165,37 @@ bool TFormularz::DrukCustom(int) const { return false; }
 bool TFormularz::LoadsBox(int) const { return true; }
 bool TFormularz::SavesBox(int) const { return true; }
 
+QString TFormularz::SquareColumn(const TBoxDef& d, int square)
+{
+    const QString col = QLatin1String(d.column);
+    return d.squares > 1 ? col + u'_' + QString::number(square) : col;
+}
+
 void TFormularz::LoadBoxes(const TTable* t)
 {
     for (int i = 0; i < int(boxes_.size()); ++i) {
         const TBoxDef& d = boxes_[i];
         if (d.kind != BoxKind::Typed || !d.column || !LoadsBox(d.box)) continue;
         const QString col = QLatin1String(d.column);
+        switch (d.type) {
+        case BoxType::Text:
+        case BoxType::Memo: other_[i] = t->asString(col); continue;
+        case BoxType::Date: other_[i] = t->asDate(col); continue;
+        case BoxType::Squares: {
+            int mask = 0;
+            for (int sq = 1; sq <= std::max<int>(1, d.squares); ++sq)
+                if (t->asBool(SquareColumn(d, sq))) mask |= 1 << (sq - 1);
+            other_[i] = mask;
+            continue;
+        }
+        case BoxType::Count: {
+            const int n = t->asInt(col);
+            if (n >= 0 && (d.max == 0 || n <= d.max)) val_[i] = Amount::zloty(n);
+            blank_[i] = t->isNull(col);
+            continue;
+        }
+        case BoxType::Amount: break;
+        }
         const OptAmount a = t->amountOrNull(col);
         blank_[i] = !a.has_value();
         const Amount v = a.value_or(Amount());
@@ -174,6 +211,20 @@ void TFormularz::SaveBoxes(TTable* t) const
         const TBoxDef& d = boxes_[i];
         if (d.kind != BoxKind::Typed || !d.column || !SavesBox(d.box)) continue;
         const QString col = QLatin1String(d.column);
+        switch (d.type) {
+        case BoxType::Text:
+        case BoxType::Memo: t->setValue(col, other_[i].toString()); continue;
+        case BoxType::Date:
+            if (other_[i].toDate().isValid()) t->setValue(col, other_[i].toDate());
+            else t->setNull(col);
+            continue;
+        case BoxType::Squares:
+            for (int sq = 1; sq <= std::max<int>(1, d.squares); ++sq)
+                t->setValue(SquareColumn(d, sq), (other_[i].toInt() >> (sq - 1) & 1) != 0);
+            continue;
+        case BoxType::Count: t->setValue(col, int(val_[i].raw() / Amount::Scale)); continue;
+        case BoxType::Amount: break;
+        }
         if (blank_[i]) t->setNull(col);
         else t->setAmount(col, (d.flags & bfKeptApart) ? src_[i] : val_[i]);
     }
@@ -247,4 +298,116 @@ void TFormularz::setLimitNote(int box, const QString& what, Amount source, const
     SetFieldNote(boxNote(box), ncGreen,
                  what + QStringLiteral(" (") + MoneyText(source) + QStringLiteral(") została ograniczona\r") +
                      secondLine);
+}
+
+// ---- boxes that are not amounts --------------------------------------------------------------
+
+bool TFormularz::isIdBox(int box) const
+{
+    int side = 0, field = 0;
+    return id_ && id_->find(box, &side, &field);
+}
+
+bool TFormularz::KnowsBox(int box) const { return BoxDef(box) || isIdBox(box); }
+
+const char* TFormularz::StoredColumn(int box) const
+{
+    const TBoxDef* d = BoxDef(box);
+    return d && d->kind == BoxKind::Typed ? d->column : nullptr;
+}
+
+BoxType TFormularz::TypeOf(int box) const
+{
+    const TBoxDef* d = BoxDef(box);
+    return d ? d->type : BoxType::Text;   // identification boxes are texts
+}
+
+QString TFormularz::BoxText(int box) const
+{
+    const int i = index(box);
+    if (i >= 0 && (boxes_[i].type == BoxType::Text || boxes_[i].type == BoxType::Memo)) return other_[i].toString();
+    if (i < 0 && isIdBox(box)) return id_->Text(box);
+    return {};
+}
+
+void TFormularz::SetBoxText(int box, const QString& text)
+{
+    const int i = index(box);
+    if (i >= 0 && (boxes_[i].type == BoxType::Text || boxes_[i].type == BoxType::Memo)) {
+        other_[i] = text;
+        return;
+    }
+    if (i < 0 && isIdBox(box)) id_->SetText(box, text);
+}
+
+QStringList TFormularz::BoxLines(int box) const
+{
+    static const QRegularExpression eol(QStringLiteral("\r\n|\r|\n"));
+    const QString text = BoxText(box);
+    return text.isEmpty() ? QStringList() : text.split(eol);
+}
+
+void TFormularz::SetBoxLines(int box, const QStringList& lines) { SetBoxText(box, lines.join(QStringLiteral("\r\n"))); }
+
+QDate TFormularz::BoxDate(int box) const
+{
+    const int i = index(box);
+    if (i >= 0 && boxes_[i].type == BoxType::Date) return other_[i].toDate();
+    int side = 0, field = 0;
+    if (i < 0 && id_ && id_->find(box, &side, &field) && field == idDataUr) return id_->osoba(side).DataUr;
+    return {};
+}
+
+void TFormularz::SetBoxDate(int box, const QDate& date)
+{
+    const int i = index(box);
+    if (i >= 0 && boxes_[i].type == BoxType::Date) {
+        other_[i] = date;
+        if (!suspendCalc_) Calculate();
+        return;
+    }
+    if (i < 0 && isIdBox(box)) id_->SetDataUr(box, date);
+}
+
+bool TFormularz::Square(int box, int square) const
+{
+    const int i = index(box);
+    if (i < 0 || boxes_[i].type != BoxType::Squares || !BoxActive(boxes_[i])) return false;
+    const int sq = std::max(1, square);
+    return (other_[i].toInt() >> (sq - 1) & 1) != 0;
+}
+
+void TFormularz::SetSquare(int box, int square, bool on)
+{
+    const int i = index(box);
+    if (i < 0 || boxes_[i].type != BoxType::Squares) return;
+    const TBoxDef& d = boxes_[i];
+    const int count = std::max<int>(1, d.squares);
+    const int sq = std::max(1, square);
+    if (sq > count) return;
+    int mask = other_[i].toInt();
+    const int bit = 1 << (sq - 1);
+    switch (d.rule) {
+    case SquareRule::Free: mask = on ? mask | bit : mask & ~bit; break;
+    case SquareRule::AtMostOne: mask = on ? bit : mask & ~bit; break;
+    case SquareRule::OneOfTwo: mask = on ? bit : (bit ^ 3); break;
+    }
+    other_[i] = mask;
+    if (!suspendCalc_) Calculate();
+}
+
+int TFormularz::Count(int box) const
+{
+    const int i = index(box);
+    return i >= 0 && boxes_[i].type == BoxType::Count ? int(val_[i].raw() / Amount::Scale) : 0;
+}
+
+void TFormularz::SetCount(int box, int count)
+{
+    const int i = index(box);
+    if (i < 0 || boxes_[i].type != BoxType::Count) return;
+    if (count < 0 || (boxes_[i].max > 0 && count > boxes_[i].max)) return;
+    val_[i] = Amount::zloty(count);
+    blank_[i] = 0;
+    if (!suspendCalc_) Calculate();
 }

@@ -14,6 +14,7 @@
 //   GetTekst(n)           display text: empty for a blank box, whole zloty where the rule says so
 //   Note(n)               the FieldNote of a box or an identification field
 //   LoadBoxes/SaveBoxes   typed boxes from/to the current row of the form's table (null = blank)
+//   BoxText, Square ...   the boxes that are not amounts: texts, memos, dates, squares, counts
 //
 // A derived form writes Calculate as the form reads, one line per box, with p(n) for the
 // value that counts (spouse boxes count 0 while the spouse column is off, see SpouseActive),
@@ -23,10 +24,13 @@
 // unchanged, but left out of Calculate, GetDruk and Verify until it is on again.
 
 #include "core/Globals.h"
+#include "forms/FormValues.h"
 #include "forms/Identyfikacja.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <memory>
@@ -42,6 +46,13 @@ enum class BoxKind : quint8 {
 };
 
 enum class BoxShow : quint8 { Money, Whole };
+
+// How the squares of a box behave when one is set.
+enum class SquareRule : quint8 {
+    Free,       // each on its own
+    AtMostOne,  // setting one clears the others; all may be clear
+    OneOfTwo,   // two squares, always opposite (the purpose of filing)
+};
 
 // When a box is shown and printed.
 enum class TDruk : quint8 {
@@ -66,6 +77,10 @@ struct TBoxDef {
     TDruk druk = TDruk::Filled;
     BoxShow show = BoxShow::Money;
     quint8 flags = bfNone;
+    BoxType type = BoxType::Amount;
+    quint8 squares = 0;                     // Squares: how many (1: the column itself)
+    SquareRule rule = SquareRule::Free;     // Squares
+    int max = 0;                            // Count: the highest count accepted (0: no limit)
 };
 
 // Shorthands for box tables.
@@ -85,6 +100,31 @@ constexpr TBoxDef Derived(int n, TDruk d, BoxShow show = BoxShow::Money, quint8 
 constexpr TBoxDef FromAttachment(int n, TDruk d, quint8 flags = bfNone)
 {
     return {n, BoxKind::Attachment, nullptr, d, BoxShow::Money, flags};
+}
+
+// Typed boxes that are not amounts.
+constexpr TBoxDef TextBox(int n, const char* col, quint8 flags = bfNone)
+{
+    return {n, BoxKind::Typed, col, TDruk::Filled, BoxShow::Money, flags, BoxType::Text};
+}
+constexpr TBoxDef MemoBox(int n, const char* col, quint8 flags = bfNone)
+{
+    return {n, BoxKind::Typed, col, TDruk::Filled, BoxShow::Money, flags, BoxType::Memo};
+}
+constexpr TBoxDef DateBox(int n, const char* col, quint8 flags = bfNone)
+{
+    return {n, BoxKind::Typed, col, TDruk::Filled, BoxShow::Money, flags, BoxType::Date};
+}
+// A box of `count` squares; one square stores in `col`, several in "<col>_1" ...
+constexpr TBoxDef SquareBox(int n, const char* col, int count = 1, SquareRule rule = SquareRule::Free,
+                            quint8 flags = bfNone)
+{
+    return {n, BoxKind::Typed, col, TDruk::Filled, BoxShow::Money, flags, BoxType::Squares, quint8(count), rule};
+}
+// A count typed as a whole number, 0 .. max; it prints when above 0.
+constexpr TBoxDef CountBox(int n, const char* col, int max, quint8 flags = bfNone)
+{
+    return {n, BoxKind::Typed, col, TDruk::Positive, BoxShow::Whole, flags, BoxType::Count, 0, SquareRule::Free, max};
 }
 
 // Holds Calculate back while a form fills many boxes at once (Load); the caller calculates
@@ -113,7 +153,7 @@ inline constexpr quint8 K = bfKeptApart;
 inline constexpr BoxShow W = BoxShow::Whole;
 }  // namespace BoxTable
 
-class TFormularz {
+class TFormularz : public TFormModel {
 public:
     TFormularz(std::span<const TBoxDef> boxes, int formKind);
     virtual ~TFormularz();
@@ -121,31 +161,49 @@ public:
     TFormularz& operator=(const TFormularz&) = delete;
 
     int PodatId = 0;
-    int FormKind() const { return formKind_; }
+    int FormKind() const override { return formKind_; }
 
     virtual void Clear();
     virtual void Calculate() = 0;
-    virtual void Verify() const = 0;
+    void Verify() const override = 0;
 
-    Amount GetPole(int box) const;
+    Amount GetPole(int box) const override;
     void SetField(int box, Amount value);
     bool GetEmpty(int box) const;
     void SetEmpty(int box, bool empty);
-    bool GetDruk(int box) const;
+    bool GetDruk(int box) const override;
     QString GetTekst(int box) const;
 
     const TBoxDef* BoxDef(int box) const;
     std::span<const TBoxDef> Boxes() const { return boxes_; }
     bool IsTyped(int box) const;
     // Shown, typed and printed in whole złoty.
-    bool IsWhole(int box) const;
+    bool IsWhole(int box) const override;
     // The kept-apart source of a limited box (the typed value or the attachment amount).
     Amount Source(int box) const;
 
     const TFieldNote& Note(int box) const;
 
+    // Boxes that are not amounts (the box table says which). A box of another type, or one the
+    // form lacks, gives an empty value; setters then change nothing.
+    bool KnowsBox(int box) const override;
+    BoxType TypeOf(int box) const override;
+    // The column of the form's table that stores box n (nullptr: not stored there).
+    virtual const char* StoredColumn(int box) const;
+    QString BoxText(int box) const override;         // texts and memos; identification boxes too
+    virtual void SetBoxText(int box, const QString& text);
+    QStringList BoxLines(int box) const;             // a memo as lines
+    void SetBoxLines(int box, const QStringList& lines);
+    QDate BoxDate(int box) const override;
+    virtual void SetBoxDate(int box, const QDate& date);
+    // Square `square` (1-based; 0 or 1 for a box of one square).
+    bool Square(int box, int square = 0) const override;
+    virtual void SetSquare(int box, int square, bool on);
+    int Count(int box) const override;
+    void SetCount(int box, int count);               // refused outside 0 .. max
+
     // The spouse column counts (joint filing; joint mode of an attachment).
-    virtual bool SpouseActive() const { return false; }
+    bool SpouseActive() const override { return false; }
     // Moves the register to the taxpayer; false when there is none.
     static bool LocateTaxpayer(int podatId);
     // The same, with the missing-taxpayer warning when there is none.
@@ -165,6 +223,8 @@ protected:
     virtual bool LoadsBox(int box) const;
     virtual bool SavesBox(int box) const;
 
+    // The column of square `square` of a squares box.
+    static QString SquareColumn(const TBoxDef& d, int square);
     void LoadBoxes(const TTable* row);
     void SaveBoxes(TTable* row) const;
 
@@ -198,6 +258,7 @@ protected:
     std::unique_ptr<TIdentyfikacja> id_;   // set by forms with identification
 
 private:
+    bool isIdBox(int box) const;
     int index(int box) const { return box >= 0 && box < int(idx_.size()) ? idx_[box] : -1; }
 
     std::span<const TBoxDef> boxes_;
@@ -206,5 +267,6 @@ private:
     std::vector<Amount> val_;   // by position
     std::vector<Amount> src_;
     std::vector<char> blank_;
+    std::vector<QVariant> other_;   // texts, dates and square masks, by position
     QHash<int, TFieldNote> notes_;
 };

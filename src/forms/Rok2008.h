@@ -15,3 +15,6 @@ struct THealthSplit {
 };
 // Divides a deduction between taxpayer and spouse within `limit` (joint filing: codes 1, 2).
 THealthSplit SplitHealthDeduction(int filingMethodCode, Amount limit, Amount first, Amount second);
+
+// The tax year of every form of the program.
+constexpr int kRokPodatkowy = 2008;

@@ -1,6 +1,7 @@
 #include "overprint/FPrn.h"
 
 #include "core/Config.h"
+#include "declarations/Formy.h"
 #include "core/FDM.h"
 #include "core/Globals.h"
 #include "core/PolishText.h"
@@ -178,13 +179,8 @@ QPrinter* TOverprintOutput::nextJob(const QString& title)
 
 int OverprintPageCount(int formKind)
 {
-    switch (formKind) {
-    case fkPit36: return 6;
-    case fkPit36L: case fkPit37: case fkPitO: return 3;
-    case fkPit38: case fkPitB: case fkPitD: case fkPitZ: case fkNip3: return 2;
-    case fkNip1: case fkSseR: return 4;
-    default: return 1;
-    }
+    if (const TFormEntry* e = FindForm(formKind)) return e->overprintPages > 0 ? e->overprintPages : e->pages;
+    return formKind == fkSseR ? 4 : 1;
 }
 
 QString OverprintJobTitle(int formKind, int page)

@@ -214,7 +214,7 @@ TEST_F(Pit37Checks, HousingSquaresOfBoxes135And136)
         m.SetPit136(3, true);
         m.Verify();
         EXPECT_EQ(rows(), (Rows{{137, QStringLiteral("Pozycja powinna być wypełniona ponieważ zaznaczono w poz.135 kwadrat nr 2")}}));
-        m.P137 = {QStringLiteral("123-456-32-18 Anna Nowak"), QStringLiteral("US Warszawa")};
+        m.SetBoxLines(137, {QStringLiteral("123-456-32-18 Anna Nowak"), QStringLiteral("US Warszawa")});
         m.Verify();
         EXPECT_EQ(rows(), Rows{});
     }
@@ -348,26 +348,26 @@ TEST_F(Pit37Checks, TextsAndSquaresSurviveSaveAndLoad)
     {
         TPit37 m;
         ASSERT_TRUE(m.Load(id));
-        m.P7 = true;
-        m.SetP8(true);
+        m.SetSquare(7, 0, true);
+        m.SetSquare(8, 0, true);
         m.SetCel(2, true);
         m.SetPit135(2, true);
-        m.P137 = {QStringLiteral("linia 1"), QStringLiteral("linia 2")};
+        m.SetBoxLines(137, {QStringLiteral("linia 1"), QStringLiteral("linia 2")});
         m.NazwaOPP = QStringLiteral("Fundacja");
-        m.P127 = QStringLiteral("tel. 123");
+        m.SetBoxText(127, QStringLiteral("tel. 123"));
         m.Pelnomocnik = QStringLiteral("Adam Kowalski");
         m.SetCertyfikat(1);
         ASSERT_TRUE(m.Save());
     }
     TPit37 m;
     ASSERT_TRUE(m.Load(id));
-    EXPECT_TRUE(m.P7);
-    EXPECT_TRUE(m.GetP8());
+    EXPECT_TRUE(m.Square(7));
+    EXPECT_TRUE(m.Square(8));
     EXPECT_TRUE(m.IsKorekta());
     EXPECT_TRUE(m.GetPit135(2));
-    EXPECT_EQ(m.P137, (QStringList{QStringLiteral("linia 1"), QStringLiteral("linia 2")}));
+    EXPECT_EQ(m.BoxLines(137), (QStringList{QStringLiteral("linia 1"), QStringLiteral("linia 2")}));
     EXPECT_EQ(m.NazwaOPP, QStringLiteral("Fundacja"));
-    EXPECT_EQ(m.P127, QStringLiteral("tel. 123"));
+    EXPECT_EQ(m.BoxText(127), QStringLiteral("tel. 123"));
     EXPECT_EQ(m.Pelnomocnik, QStringLiteral("Adam Kowalski"));
     EXPECT_EQ(m.Certyfikat(), 1);
     EXPECT_FALSE(m.Urzad.isEmpty());

@@ -75,11 +75,11 @@ TEST_F(Pit37Test, SetFieldIgnoresNegativeAndUndefinedBoxes)
 
     m.SetField(41, "5.00"_zl);   // derived: not settable
     m.GetPole(124);
-    m.GetDruk(127);
+    m.GetDruk(160);   // beyond the last box
     EXPECT_EQ(messages->texts(),
               (QStringList{QStringLiteral("Procedura: SetField - pole: 41 nieokreślone."),
                            QStringLiteral("Procedura: GetPole - pole: 124 nieokreślone."),
-                           QStringLiteral("Procedura: GetDruk - pole: 127 nieokreślone.")}));
+                           QStringLiteral("Procedura: GetDruk - pole: 160 nieokreślone.")}));
     EXPECT_EQ(m.GetPole(41), "100.00"_zl);
 }
 

@@ -365,7 +365,7 @@ TEST_F(Pit37FrmTest, SavingByShortcutTakesWhatIsTypedInTheCurrentControl)
         EXPECT_EQ(frm->model().Certyfikat(), QString::fromLatin1(c.control) == QLatin1String("F39") ? 0 : 2) << c.control;
     }
     EXPECT_EQ(frm->model().NazwaOPP, QStringLiteral("Fundacja"));
-    EXPECT_EQ(frm->model().P137, QStringList{QStringLiteral("NIP 1")});
+    EXPECT_EQ(frm->model().BoxLines(137), QStringList{QStringLiteral("NIP 1")});
 }
 
 // Box 134 holds 0 to 2 residence certificates: a larger count cannot be typed or stepped to.
@@ -405,8 +405,9 @@ TEST_F(Pit37FrmTest, IncomeTableHasTheColumnsAndTotalRowOfTheForm)
     open(jointTaxpayer());
     QStringList texts;
     for (QLabel* l : frm->pageContent(1)->findChildren<QLabel*>()) texts << l->text();
-    for (const char* t : {"Źródła przychodów (a)", "Przychód (b)", "Koszty uzyskania przychodów (c)", "Dochód\n(b - c) (d)",
-                          "Strata\n(c - b) (e)", "Zaliczka pobrana przez płatnika (f)", "RAZEM"})
+    for (const char* t : {"Źródła przychodów", "Przychód\nzł, gr", "Koszty uzyskania przychodów\nzł, gr",
+                          "Dochód\n(b – c)\nzł, gr", "Strata\n(c – b)\nzł, gr", "Zaliczka pobrana przez płatnika\nzł", "a",
+                          "f", "RAZEM (suma kwot z wierszy od 1 do 5)"})
         EXPECT_EQ(texts.count(U(t)), 2) << t;
 }
 
@@ -657,10 +658,10 @@ TEST_F(Pit37FrmTest, ModeSquaresExplainWhereTheModeIsChanged)
     }
     messages->clear();
     QWidget* f7 = named("F7");
-    clickAt(f7, {-60, 6});   // the frame of box 7 beside its squares
+    clickAt(f7, {f7->width() + 20, 6});   // the frame of box 7 beside its squares
     clickAt(f7, {6, f7->height() / 2});
     EXPECT_EQ(messages->texts(), QStringList());
-    EXPECT_TRUE(frm->model().P7);
+    EXPECT_TRUE(frm->model().Square(7));
 }
 
 // Frames of boxes that take input are white, squares included; computed boxes and the
@@ -668,10 +669,14 @@ TEST_F(Pit37FrmTest, ModeSquaresExplainWhereTheModeIsChanged)
 TEST_F(Pit37FrmTest, FramesOfBoxesTakingInputAreWhite)
 {
     open(jointTaxpayer());
-    const std::pair<int, bool> frames[] = {{6, false}, {7, true},    {9, true},    {10, true},  {39, true}, {41, false},
+    // Squares 7 and 8 lie in a frame without a number, as on the paper form.
+    const std::pair<int, bool> frames[] = {{6, false},   {9, true},    {10, true},  {39, true}, {41, false},
                                            {129, true}, {130, false}, {135, true}, {136, true}, {137, true}};
-    for (const auto& [box, input] : frames)
-        EXPECT_EQ(frm->findChild<TKrataWidget*>(BoxTagName(box))->krata()->Brush().color(), EditColour(input)) << box;
+    for (const auto& [box, input] : frames) {
+        auto* f = frm->findChild<TKrataWidget*>(BoxTagName(box));
+        ASSERT_NE(f, nullptr) << box;
+        EXPECT_EQ(f->krata()->Brush().color(), EditColour(input)) << box;
+    }
 
     // Boxes fed by PIT/D are typed only by those filing alone: here they look computed.
     for (int box : {101, 102, 117}) {

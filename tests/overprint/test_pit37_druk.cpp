@@ -1,8 +1,8 @@
 // The PIT-37 overprint pages: what lands where, read back from the PDF.
 
 #include "overprint/ui/FDruk.h"
-#include "overprint/FPit37Druk.h"
-#include "overprint/FPit37Wsp.h"
+#include "declarations/Formy.h"
+#include "overprint/Nadruki.h"
 #include "overprint/FPrn.h"
 
 #include "declarations/FPit37.h"
@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QSet>
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -66,7 +69,7 @@ protected:
     {
         TOverprintOutput output(out.filePath(QStringLiteral("pit37.pdf")), kDpi);
         PrintOverprint(output, pages, 1, false,
-                       [&](TOverprintOutput& o, int page) { PrintPit37Page(o, pit, page); });
+                       [&](TOverprintOutput& o, int page) { PrintFormPage(o, *FindForm(fkPit37), pit, page); });
         QVector<QVector<TPdfWord>> r;
         for (const QString& f : output.files()) r << PdfWords(f);
         files = output.files();
@@ -108,29 +111,87 @@ protected:
 
 }  // namespace
 
-TEST(Pit37Wsp, TableHasEveryEntryAndTheNeverPrintedOnes)
+// The measured positions of the official 2008 PIT-37 sheet, as the overprint must use them:
+// millimetres from the sheet's corner, box by box (141..151 the squares without a number).
+TEST(Pit37Wsp, PositionsOfTheOfficialSheet)
 {
-    const TWspTable& w = Pit37Wsp();
+    struct Run {
+        int first;                 // the first box of the run
+        std::vector<float> xs, ys; // one x for all or one each; one y for all or one each
+    };
+    const Run runs[] = {
+        {1, {20, 95}, {16}},
+        {5, {113}, {41}},
+        {7, {20.5f}, {120.5f, 125.5f}},
+        {9, {20}, {150}},
+        {11, {20, 111}, {184}},
+        {13, {61, 140}, {192.25f}},
+        {15, {20, 59, 150}, {201}},
+        {18, {20, 68, 162, 182}, {209.5f}},
+        {22, {20, 99, 129}, {218}},
+        {25, {20, 111}, {234.5f}},
+        {27, {61, 140}, {242.75f}},
+        {29, {20, 59, 150}, {251.5f}},
+        {32, {20, 68, 162, 182}, {260}},
+        {36, {20, 99, 129}, {268.5f}},
+        // Page 2: the income tables (revenue, costs, income, loss, advance).
+        {39, {86, 114, 142, 170, 198}, {50}},
+        {44, {86, 142, 198}, {58.5f}},
+        {47, {86, 114, 142, 170, 198}, {67}},
+        {52, {86, 114, 142, 170, 198}, {75.5f}},
+        {57, {86, 114, 142, 170, 198}, {84}},
+        {62, {86, 114, 142, 198}, {92.5f}},
+        {66, {86, 114, 142, 170, 198}, {118}},
+        {71, {86, 142, 198}, {126.5f}},
+        {74, {86, 114, 142, 170, 198}, {135}},
+        {79, {86, 114, 142, 170, 198}, {143.5f}},
+        {84, {86, 114, 142, 170, 198}, {152}},
+        {89, {86, 114, 142, 198}, {160.5f}},
+        {93, {163, 198}, {177.5f}},
+        {95, {163, 198}, {186}},
+        {97, {163, 198}, {194.5f}},
+        {99, {163, 198}, {203}},
+        {101, {198}, {211.5f, 220, 228.5f, 237, 245.5f, 261.5f, 270, 278.5f}},
+        // Page 3.
+        {109, {199}, {16.5f}},
+        {110, {164, 199}, {33}},
+        {112, {164, 199}, {41.5f}},
+        {114, {164, 199}, {50}},
+        {116, {199}, {58.5f, 67, 75.5f, 84}},
+        {120, {199}, {100.5f, 109, 117.5f, 126}},
+        {124, {20}, {143.5f}},
+        {125, {20}, {152}},
+        {126, {199}, {152}},
+        {127, {20}, {172, 180.5f}},
+        {129, {184.5f}, {183}},
+        {130, {25, 40, 55, 70, 94}, {214.5f}},
+        {137, {20}, {223}},
+        {140, {122}, {250}},
+        // The squares: box 6 squares 1..4, box 10 squares 1, 2, box 135 squares 1, 2, box 136 1..3.
+        {141, {20.5f, 51.5f, 106.5f, 158.5f}, {111}},
+        {145, {75, 115}, {158}},
+        {147, {104, 126.5f, 147.5f, 166, 184}, {214.5f}},
+    };
+    const TWspTable& w = FormWsp(fkPit37);
     EXPECT_EQ(w.count(), 151);
+    QSet<int> listed;
+    for (const Run& r : runs) {
+        const size_t n = std::max(r.xs.size(), r.ys.size());
+        for (size_t k = 0; k < n; ++k) {
+            const int box = r.first + int(k);
+            listed.insert(box);
+            EXPECT_FLOAT_EQ(w.at(box).X, r.xs.size() > 1 ? r.xs[k] : r.xs[0]) << box;
+            EXPECT_FLOAT_EQ(w.at(box).Y, r.ys.size() > 1 ? r.ys[k] : r.ys[0]) << box;
+        }
+    }
+    // Every other entry is never printed: document number, status, the boxes whose squares
+    // have entries of their own, the signatures.
     for (int n = 1; n <= 151; ++n) {
-        const bool never = n == 3 || n == 4 || n == 6 || n == 10 || n == 135 || n == 136 || n == 138 || n == 139;
-        EXPECT_EQ(w.isPrinted(n), !never) << n;
+        if (!listed.contains(n)) {
+            EXPECT_FALSE(w.isPrinted(n)) << n;
+        }
     }
-    // The spouse's address lies 50.5 mm below the taxpayer's.
-    for (int n = 11; n <= 24; ++n) {
-        EXPECT_FLOAT_EQ(w.at(n + 14).X, w.at(n).X) << n;
-        EXPECT_FLOAT_EQ(w.at(n + 14).Y, w.at(n).Y + 50.5f) << n;
-    }
-    struct Case {
-        int box;
-        float x, y;
-    } spots[] = {{1, 20, 16},     {27, 61, 242.75f}, {39, 86, 50},   {45, 142, 58.5f}, {65, 198, 92.5f},
-                 {91, 142, 160.5f}, {100, 198, 203},  {108, 198, 278.5f}, {109, 199, 16.5f}, {115, 199, 50},
-                 {123, 199, 126}, {129, 184.5f, 183}, {144, 158.5f, 111}, {151, 184, 214.5f}};
-    for (const auto& c : spots) {
-        EXPECT_FLOAT_EQ(w.at(c.box).X, c.x) << c.box;
-        EXPECT_FLOAT_EQ(w.at(c.box).Y, c.y) << c.box;
-    }
+    for (int n : {3, 4, 6, 10, 135, 136, 138, 139}) EXPECT_FALSE(listed.contains(n)) << n;
 }
 
 TEST_F(Pit37DrukTest, JointReturnFirstPage)
@@ -236,14 +297,14 @@ TEST_F(Pit37DrukTest, AmountsOfPageTwo)
 TEST_F(Pit37DrukTest, PageThreeTextsSquaresAndLinesAsTyped)
 {
     load(1);
-    pit.NazwaOPP = QStringLiteral("fundacja ćma");
-    pit.NumerOPP = QStringLiteral("0000012345");
-    pit.P127 = QStringLiteral("tel. 42 123");
-    pit.P129 = true;
+    pit.SetBoxText(124, QStringLiteral("fundacja ćma"));
+    pit.SetBoxText(125, QStringLiteral("0000012345"));
+    pit.SetBoxText(127, QStringLiteral("tel. 42 123"));
+    pit.SetSquare(129, 0, true);
     pit.SetPit135(2, true);
     pit.SetPit136(3, true);
-    pit.P137 = {QStringLiteral("nip 526-000-12-46"), QStringLiteral("anna żółkiewska"), QStringLiteral("us zgierz")};
-    pit.Pelnomocnik = QStringLiteral("adam nowak");
+    pit.SetBoxLines(137, {QStringLiteral("nip 526-000-12-46"), QStringLiteral("anna żółkiewska"), QStringLiteral("us zgierz")});
+    pit.SetBoxText(140, QStringLiteral("adam nowak"));
     const auto w = print({3}).value(0);
     PdfShot(files[0], QStringLiteral("overprint/pit37_joint_3"));
 
@@ -284,11 +345,11 @@ TEST_F(Pit37DrukTest, OverprintCommandPrintsTheChosenPagesAndCopies)
     };
 
     answer(false);
-    EXPECT_FALSE(NadrukPit37(dialog, pit, id));
+    EXPECT_FALSE(NadrukForm(dialog, *FindForm(fkPit37), pit, {id}));
     EXPECT_FALSE(QFile::exists(file));
 
     answer(true);
-    ASSERT_TRUE(NadrukPit37(dialog, pit, id));
+    ASSERT_TRUE(NadrukForm(dialog, *FindForm(fkPit37), pit, {id}));
     const QString s1 = QStringLiteral("PIT-37 - Strona 1"), s3 = QStringLiteral("PIT-37 - Strona 3");
     QStringList titles;
     for (int n = 1; n <= 7; ++n) {
@@ -311,7 +372,7 @@ TEST_F(Pit37DrukTest, OverprintCommandPrintsTheChosenPagesAndCopies)
     // A job that cannot start is reported, not passed over.
     dialog.printer()->setOutputFileName(QStringLiteral("/nonexistent-folder/x.pdf"));
     answer(true);
-    EXPECT_FALSE(NadrukPit37(dialog, pit, id));
+    EXPECT_FALSE(NadrukForm(dialog, *FindForm(fkPit37), pit, {id}));
     ASSERT_EQ(messages->count(), 1);
     EXPECT_TRUE(messages->texts().value(0).startsWith(QStringLiteral("Nie można rozpocząć wydruku")));
 }

@@ -4,10 +4,9 @@
 
 #include "core/Config.h"
 #include "declarations/FPit37.h"
-#include "printout/FPit37Prev.h"
-#include "printout/FPit37_1Prev.h"
-#include "printout/FPit37_2Prev.h"
-#include "printout/FPit37_3Prev.h"
+#include "declarations/FPit37Arkusze.h"
+#include "declarations/Formy.h"
+#include "printout/Wydruki.h"
 #include "printout/ui/FPodglad.h"
 #include "FormModelTest.h"
 #include "PdfText.h"
@@ -90,7 +89,7 @@ protected:
     // Writes the printout and reads its words back.
     QVector<TPdfPage> print(const TPit37& m)
     {
-        EXPECT_TRUE(SavePit37Pdf(m, pdf));
+        EXPECT_TRUE(SaveFormPdf(*FindForm(fkPit37), m, pdf));
         // With ZORVIK_SHOTS set, the printout is kept there for a look.
         if (const QString shots = qEnvironmentVariable("ZORVIK_SHOTS"); !shots.isEmpty()) {
             const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -103,12 +102,19 @@ protected:
         return pages;
     }
 
+    // An empty page n of the printout: where each component lies.
+    TArkuszPage& sheet(int n)
+    {
+        static const TPit37 types;
+        auto& p = pages_[n - 1];
+        if (!p) p = std::make_unique<TArkuszPage>(*FindForm(fkPit37), Pit37Arkusze()[n - 1], types);
+        return *p;
+    }
+
     QTemporaryDir dir;
     QString pdf;
     int pageCount = 0;
-    TPit37_1Prev page1;
-    TPit37_2Prev page2;
-    TPit37_3Prev page3;
+    std::unique_ptr<TArkuszPage> pages_[3];
 };
 
 }  // namespace
@@ -118,17 +124,17 @@ TEST_F(Pit37PrevTest, JointReturnPrintsBothPeopleInUpperCaseOnThreePages)
     TPit37 m;
     ASSERT_TRUE(m.Load(addCouple(1)));
     m.Urzad = U("Urząd Skarbowy Łódź-Bałuty");
-    m.P137 = QStringList{U("Jan Nowak, NIP 111-111-11-11"), U("US Łódź-Widzew")};
+    m.SetBoxLines(137, {U("Jan Nowak, NIP 111-111-11-11"), U("US Łódź-Widzew")});
     m.Pelnomocnik = U("żaneta ćwik");
     const QVector<TPdfPage> w = print(m);
     EXPECT_EQ(pageCount, 3);
 
     struct Case { int page; const char* name; const char* text; };
     const Case cases[] = {
-        {1, "FNipPod", "526-000-12-46"},
-        {1, "FNipMal", "725-000-33-11"},
-        {1, "FRok", "2008"},
-        {1, "FUrzad", "URZĄD SKARBOWY ŁÓDŹ-BAŁUTY"},
+        {1, "F1", "526-000-12-46"},
+        {1, "F2", "725-000-33-11"},
+        {1, "F5", "2008"},
+        {1, "F9", "URZĄD SKARBOWY ŁÓDŹ-BAŁUTY"},
         {1, "F11", "KOWALSKA"},
         {1, "F12", "ANNA"},
         {1, "F13", "05031970"},
@@ -144,14 +150,13 @@ TEST_F(Pit37PrevTest, JointReturnPrintsBothPeopleInUpperCaseOnThreePages)
         {3, "F137", "Jan Nowak, NIP 111-111-11-11 US Łódź-Widzew"},   // as typed
         {3, "F140", "ŻANETA ĆWIK"},
     };
-    const TQRPage* pages[] = {&page1, &page2, &page3};
     for (const Case& c : cases) {
         const QString name = QString::fromUtf8(c.name);
         // Combs have no caption: every word inside counts.
-        const bool comb = name.startsWith(QStringLiteral("FNip")) || name == u"FRok" || name == u"F13" ||
-                          name == u"F14" || name == u"F27";
-        const double fromTop = comb ? 0.0 : name == u"F137" ? 0.3 : 0.4;
-        QString got = textIn(w, c.page, sheetRect(*pages[c.page - 1], name), fromTop);
+        const bool comb = name == u"F1" || name == u"F2" || name == u"F5" || name == u"F13" || name == u"F14" ||
+                          name == u"F27";
+        const double fromTop = comb ? 0.0 : name == u"F137" ? 0.15 : 0.4;
+        QString got = textIn(w, c.page, sheetRect(sheet(c.page), name), fromTop);
         // Comb cells hold one character each; how they group into words does not matter.
         if (comb) got.remove(u' ');
         EXPECT_EQ(got, U(c.text)) << c.name;
@@ -159,7 +164,7 @@ TEST_F(Pit37PrevTest, JointReturnPrintsBothPeopleInUpperCaseOnThreePages)
 
     // The footer of each page: symbol, version, page number and count.
     for (int p = 1; p <= 3; ++p) {
-        QString footer = textIn(w, p, sheetRect(*pages[p - 1], QStringLiteral("Stopka")), 0.0);
+        QString footer = textIn(w, p, sheetRect(sheet(p), QStringLiteral("Stopka")), 0.0);
         EXPECT_EQ(footer.remove(u' '), QStringLiteral("PIT-37(14)%1/3").arg(p)) << p;
     }
 }
@@ -172,20 +177,20 @@ TEST_F(Pit37PrevTest, IndividualFilingPrintsNoSpouseData)
     type(m, 39, "1000.00"_zl);
     const QVector<TPdfPage> w = print(m);
 
-    EXPECT_EQ(textIn(w, 1, sheetRect(page1, QStringLiteral("FNipMal")), 0.0), QString());
-    EXPECT_EQ(textIn(w, 1, sheetRect(page1, QStringLiteral("F27")), 0.0), QString());   // no birth date
+    EXPECT_EQ(textIn(w, 1, sheetRect(sheet(1), QStringLiteral("F2")), 0.0), QString());
+    EXPECT_EQ(textIn(w, 1, sheetRect(sheet(1), QStringLiteral("F27")), 0.0), QString());   // no birth date
     for (int box = 25; box <= 38; ++box)
-        EXPECT_EQ(textIn(w, 1, sheetRect(page1, QStringLiteral("F%1").arg(box))), QString()) << box;
+        EXPECT_EQ(textIn(w, 1, sheetRect(sheet(1), QStringLiteral("F%1").arg(box))), QString()) << box;
     // The spouse's stored name is nowhere on the sheet.
     for (const TPdfPage& page : w)
         for (const TPdfWord& word : page.words) EXPECT_FALSE(word.text.contains(U("ŻEGOTA")));
     // The spouse's totals are not printed either; the taxpayer's are.
-    EXPECT_EQ(textIn(w, 2, sheetRect(page2, QStringLiteral("F89"))), QString());
-    EXPECT_EQ(textIn(w, 2, sheetRect(page2, QStringLiteral("F62"))), QStringLiteral("1 000,00"));
+    EXPECT_EQ(textIn(w, 2, sheetRect(sheet(2), QStringLiteral("F89"))), QString());
+    EXPECT_EQ(textIn(w, 2, sheetRect(sheet(2), QStringLiteral("F62"))), QStringLiteral("1 000,00"));
 
     // Filing method: only the first square of box 6 is crossed.
-    TPit37_1Prev filled;
-    filled.ReportBeforePrint(m);
+    TArkuszPage& filled = sheet(1);
+    filled.Fill(m, RunSettings());
     for (int sq = 1; sq <= 4; ++sq)
         EXPECT_EQ(filled.find<TQRCheckBox>(QStringLiteral("F6_%1").arg(sq))->Checked(), sq == 1) << sq;
 }
@@ -219,8 +224,7 @@ TEST_F(Pit37PrevTest, PrintableZeroShowsAndBlankBoxStaysEmpty)
         {3, 130, ""},           // no attachments counted
     };
     for (const Case& c : cases) {
-        const TQRPage& page = c.page == 2 ? static_cast<const TQRPage&>(page2) : page3;
-        EXPECT_EQ(textIn(w, c.page, sheetRect(page, QStringLiteral("F%1").arg(c.box))), U(c.text)) << c.box;
+        EXPECT_EQ(textIn(w, c.page, sheetRect(sheet(c.page), QStringLiteral("F%1").arg(c.box))), U(c.text)) << c.box;
     }
 }
 
@@ -243,8 +247,7 @@ TEST_F(Pit37PrevTest, AdvanceTaxColumnPrintsWholeZloty)
         {2, 66, "3 000,00"}, {2, 70, "300"}, {2, 92, "300"}, {3, 121, "813"},
     };
     for (const Case& c : cases) {
-        const TQRPage& page = c.page == 2 ? static_cast<const TQRPage&>(page2) : page3;
-        EXPECT_EQ(textIn(w, c.page, sheetRect(page, QStringLiteral("F%1").arg(c.box))), U(c.text)) << c.box;
+        EXPECT_EQ(textIn(w, c.page, sheetRect(sheet(c.page), QStringLiteral("F%1").arg(c.box))), U(c.text)) << c.box;
     }
 }
 
@@ -256,7 +259,7 @@ TEST_F(Pit37PrevTest, ValuesUseTheDataFontAndFormTextsKeepTheirs)
     auto heightOf = [&](int fontSize) {
         RunSettings().fontSize = fontSize;
         const QVector<TPdfPage> w = print(m);
-        const QRectF r = sheetRect(page2, QStringLiteral("F39"));
+        const QRectF r = sheetRect(sheet(2), QStringLiteral("F39"));
         double value = 0, caption = 0;
         for (const TPdfWord& word : w[1].words) {
             if (!r.contains(QPointF((word.x0 + word.x1) / 2, (word.y0 + word.y1) / 2))) continue;
@@ -277,8 +280,8 @@ TEST_F(Pit37PrevTest, ShadingFollowsTheSetting)
     ASSERT_TRUE(m.Load(addTaxpayer(U("Nowak"), U("Jan"))));
     for (bool shading : {true, false}) {
         RunSettings().shading = shading;
-        TPit37_1Prev page;
-        page.ReportBeforePrint(m);
+        TArkuszPage page(*FindForm(fkPit37), Pit37Arkusze()[0], m);
+        page.Fill(m, RunSettings());
         const QImage img = page.render(100);
         // Inside box 3 (for the office), below its caption: shaded; inside box 1: always white.
         const QRectF office = sheetRect(page, QStringLiteral("b3"));
@@ -298,11 +301,11 @@ TEST_F(Pit37PrevTest, AttachmentCountsAndPitDSquaresOnPageThree)
     ASSERT_TRUE(m.Load(id));
     m.SetPit136(3, true);
     const QVector<TPdfPage> w = print(m);
-    EXPECT_EQ(textIn(w, 3, sheetRect(page3, QStringLiteral("F130"))), QStringLiteral("2"));
-    EXPECT_EQ(textIn(w, 3, sheetRect(page3, QStringLiteral("F131"))), QString());
-    EXPECT_EQ(textIn(w, 3, sheetRect(page3, QStringLiteral("F132"))), QStringLiteral("1"));
-    TPit37_3Prev filled;
-    filled.ReportBeforePrint(m);
+    EXPECT_EQ(textIn(w, 3, sheetRect(sheet(3), QStringLiteral("F130"))), QStringLiteral("2"));
+    EXPECT_EQ(textIn(w, 3, sheetRect(sheet(3), QStringLiteral("F131"))), QString());
+    EXPECT_EQ(textIn(w, 3, sheetRect(sheet(3), QStringLiteral("F132"))), QStringLiteral("1"));
+    TArkuszPage& filled = sheet(3);
+    filled.Fill(m, RunSettings());
     EXPECT_TRUE(filled.find<TQRCheckBox>(QStringLiteral("F136_3"))->Checked());
     EXPECT_FALSE(filled.find<TQRCheckBox>(QStringLiteral("F136_1"))->Checked());
 }
@@ -323,7 +326,7 @@ TEST_F(Pit37PrevTest, OneJobOnThePrinter)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    const TPrevPages pages = Pit37Pages(m);
+    const TArkuszPages pages = FormPrintout(*FindForm(fkPit37), m);
     // (A PDF destination has no duplex; the mode itself is checked above.)
     ASSERT_TRUE(PrintComposite(printer, PageList(pages)));
     EXPECT_EQ(PdfPages(pdf).size(), 3);
@@ -338,16 +341,16 @@ TEST_F(Pit37PrevTest, SavedReturnToPdfAndPreview)
         type(m, 66, "2500.00"_zl);
         ASSERT_TRUE(m.Save());
     }
-    ASSERT_TRUE(ZapiszPit37Pdf(id, pdf));
+    ASSERT_TRUE(ZapiszFormPdf(*FindForm(fkPit37), {id}, pdf));
     QVector<TPdfPage> w = PdfPages(pdf);
     EXPECT_EQ(w.size(), 3);
-    EXPECT_EQ(textIn(w, 2, sheetRect(page2, QStringLiteral("F66"))), QStringLiteral("2 500,00"));
-    EXPECT_EQ(textIn(w, 1, sheetRect(page1, QStringLiteral("F26"))), U("ŻEGOTA"));
+    EXPECT_EQ(textIn(w, 2, sheetRect(sheet(2), QStringLiteral("F66"))), QStringLiteral("2 500,00"));
+    EXPECT_EQ(textIn(w, 1, sheetRect(sheet(1), QStringLiteral("F26"))), U("ŻEGOTA"));
 
     // The preview holds the three pages and saves the same printout.
     TPit37 m;
     ASSERT_TRUE(m.Load(id));
-    TPodgladFrm frm(Pit37Pages(m), QStringLiteral("PIT-37"));
+    TPodgladFrm frm(FormPrintout(*FindForm(fkPit37), m), QStringLiteral("PIT-37"));
     frm.show();
     frm.PreviewWidget()->updatePreview();
     EXPECT_EQ(frm.PreviewWidget()->pageCount(), 3);
@@ -355,12 +358,12 @@ TEST_F(Pit37PrevTest, SavedReturnToPdfAndPreview)
     ASSERT_TRUE(frm.SavePdf(copy));
     w = PdfPages(copy);
     EXPECT_EQ(w.size(), 3);
-    EXPECT_EQ(textIn(w, 2, sheetRect(page2, QStringLiteral("F66"))), QStringLiteral("2 500,00"));
+    EXPECT_EQ(textIn(w, 2, sheetRect(sheet(2), QStringLiteral("F66"))), QStringLiteral("2 500,00"));
     frm.close();
 
     // A taxpayer that is gone: a warning and no file.
     const QString none = dir.filePath(QStringLiteral("none.pdf"));
-    EXPECT_FALSE(ZapiszPit37Pdf(id + 100, none));
+    EXPECT_FALSE(ZapiszFormPdf(*FindForm(fkPit37), {id + 100}, none));
     EXPECT_FALSE(QFile::exists(none));
     EXPECT_GE(messages->count(), 1);
 }
@@ -370,7 +373,7 @@ TEST_F(Pit37PrevTest, PrintThatCannotStartIsReported)
 {
     TPit37 m;
     ASSERT_TRUE(m.Load(addTaxpayer(U("Nowak"), U("Jan"))));
-    const TPrevPages pages = Pit37Pages(m);
+    const TArkuszPages pages = FormPrintout(*FindForm(fkPit37), m);
     const QString file = dir.filePath(QStringLiteral("plik"));
     {
         QFile f(file);
@@ -409,7 +412,7 @@ TEST_F(Pit37PrevTest, ScreenAndPaperLayTheTextOutAlike)
     TPit37 m;
     ASSERT_TRUE(m.Load(id));
     type(m, 39, "48210.55"_zl);
-    const TPrevPages pages = Pit37Pages(m);
+    const TArkuszPages pages = FormPrintout(*FindForm(fkPit37), m);
     const TPrevPage& page = *pages[0];
     QList<QRectF> cells;
     for (const TQRCustomPit* c : page.components())
@@ -464,7 +467,7 @@ TEST_F(Pit37PrevTest, PdfDialogStartsInDocumentsThenInTheLastFolder)
 {
     TPit37 m;
     ASSERT_TRUE(m.Load(addCouple(0)));
-    TPodgladFrm frm(Pit37Pages(m), QStringLiteral("PIT-37"));
+    TPodgladFrm frm(FormPrintout(*FindForm(fkPit37), m), QStringLiteral("PIT-37"));
     auto* save = frm.findChild<QAction*>(QStringLiteral("ZapiszPdf"));
     ASSERT_NE(save, nullptr);
     QStringList started;

@@ -1,8 +1,7 @@
 #include "overprint/ui/FDruk.h"
 
 #include "overprint/ui/MarginesyFrm.h"
-#include "declarations/FPit37.h"
-#include "overprint/FPit37Druk.h"
+#include "overprint/Nadruki.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "widgets/PolishUi.h"
@@ -189,8 +188,9 @@ bool RunOverprint(TDrukFrm& dialog, int formKind, const TOverprintPageProc& prin
     return true;
 }
 
-bool NadrukPit37(TDrukFrm& dialog, TPit37& pit, int podatId)
+bool NadrukForm(TDrukFrm& dialog, const TFormEntry& form, TFormModel& model, const TFormTarget& target)
 {
-    if (!pit.Load(podatId)) return false;
-    return RunOverprint(dialog, fkPit37, [&pit](TOverprintOutput& o, int page) { PrintPit37Page(o, pit, page); });
+    if (!model.LoadFor(target)) return false;
+    return RunOverprint(dialog, form.kind,
+                        [&](TOverprintOutput& o, int page) { PrintFormPage(o, form, model, page); });
 }

@@ -2,6 +2,7 @@
 // The "Nadruk" print dialog: printer, copies and the pages of a form to overprint.
 // It lives for the whole run, so the page choice is kept from one use to the next.
 
+#include "forms/FormRegistry.h"
 #include "overprint/FPrn.h"
 
 #include <QDialog>
@@ -15,7 +16,6 @@ class QPrinter;
 class QPushButton;
 class QSpinBox;
 class TMarginesyFrm;
-class TPit37;
 
 class TDrukFrm : public QDialog {
     Q_OBJECT
@@ -79,5 +79,6 @@ private:
 // reported with ShowError; PDF files written are named in an information box. False when
 // nothing was printed (cancelled, failure).
 bool RunOverprint(TDrukFrm& dialog, int formKind, const TOverprintPageProc& printPage);
-// The same for PIT-37: loads the taxpayer into the model first.
-bool NadrukPit37(TDrukFrm& dialog, TPit37& pit, int podatId);
+// The overprint of a form for a target: loads the model first (nothing more, the model's
+// warning shown, when there is nothing to load), then as RunOverprint.
+bool NadrukForm(TDrukFrm& dialog, const TFormEntry& form, TFormModel& model, const TFormTarget& target);

@@ -1,6 +1,6 @@
 #include "printout/ui/FPodglad.h"
 
-#include "declarations/FPit37.h"
+#include "core/Globals.h"
 #include "print/PrintJob.h"
 #include "core/Messages.h"
 #include "widgets/PolishUi.h"
@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
-TPodgladFrm::TPodgladFrm(TPrevPages pages, const QString& title, QWidget* parent)
+TPodgladFrm::TPodgladFrm(TArkuszPages pages, const QString& title, QWidget* parent)
     : QPrintPreviewDialog(parent), pages_(std::move(pages))
 {
     setWindowTitle(title);
@@ -45,38 +45,53 @@ void TPodgladFrm::askAndSavePdf()
     if (!SavePdf(path)) ShowError(QStringLiteral("Nie można zapisać pliku ") + path);
 }
 
-bool PodgladPit37(int podatId, QWidget* parent)
+namespace {
+
+// The form's model loaded for the target; nullptr when there is nothing to load.
+std::unique_ptr<TFormModel> loaded(const TFormEntry& form, const TFormTarget& target)
 {
-    TPit37 m;
-    if (!m.Load(podatId)) return false;
-    TPodgladFrm frm(Pit37Pages(m), QStringLiteral("PIT-37"), parent);
+    if (!form.make) return nullptr;
+    std::unique_ptr<TFormModel> m = form.make();
+    if (!m->LoadFor(target)) return nullptr;
+    return m;
+}
+
+QString titleOf(const TFormEntry& form) { return FormSymbol(form.kind); }
+
+}  // namespace
+
+bool PodgladForm(const TFormEntry& form, const TFormTarget& target, QWidget* parent)
+{
+    const std::unique_ptr<TFormModel> m = loaded(form, target);
+    if (!m) return false;
+    TPodgladFrm frm(FormPrintout(form, *m), titleOf(form), parent);
     frm.exec();
     return true;
 }
 
-bool WydrukPit37(int podatId, QWidget* parent)
+bool WydrukForm(const TFormEntry& form, const TFormTarget& target, QWidget* parent)
 {
-    TPit37 m;
-    if (!m.Load(podatId)) return false;
-    const TPrevPages pages = Pit37Pages(m);
+    const std::unique_ptr<TFormModel> m = loaded(form, target);
+    if (!m) return false;
+    const TArkuszPages pages = FormPrintout(form, *m);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("PIT-37"));
+    printer.setDocName(titleOf(form));
     QPrintDialog dlg(&printer, parent);
     if (dlg.exec() != QDialog::Accepted) return false;
     RememberPdfFolder(printer);
     return PrintOrReport(printer, pages);
 }
 
-bool PrintOrReport(QPrinter& printer, const TPrevPages& pages)
+bool PrintOrReport(QPrinter& printer, const TArkuszPages& pages)
 {
     if (PrintComposite(printer, PageList(pages))) return true;
     ShowError(PrintStartFailedMessage(printer));
     return false;
 }
 
-bool ZapiszPit37Pdf(int podatId, const QString& path)
+bool ZapiszFormPdf(const TFormEntry& form, const TFormTarget& target, const QString& path)
 {
-    TPit37 m;
-    if (!m.Load(podatId)) return false;
-    return SavePit37Pdf(m, path);
+    const std::unique_ptr<TFormModel> m = loaded(form, target);
+    if (!m) return false;
+    return SaveFormPdf(form, *m, path);
 }

@@ -5,7 +5,8 @@
 // whole job or saves it as a PDF file; the print dialog of the system also offers a PDF
 // file as the destination.
 
-#include "printout/FPit37Prev.h"
+#include "forms/FormRegistry.h"
+#include "printout/Wydruki.h"
 
 #include <QPrintPreviewDialog>
 
@@ -15,7 +16,7 @@ class TPodgladFrm : public QPrintPreviewDialog {
     Q_OBJECT
 public:
     // Takes the filled pages; they are freed with the window.
-    TPodgladFrm(TPrevPages pages, const QString& title, QWidget* parent = nullptr);
+    TPodgladFrm(TArkuszPages pages, const QString& title, QWidget* parent = nullptr);
     ~TPodgladFrm() override;
 
     int PageCount() const { return int(pages_.size()); }
@@ -26,15 +27,15 @@ public:
 private:
     void askAndSavePdf();
 
-    TPrevPages pages_;
+    TArkuszPages pages_;
     QPrintPreviewWidget* view_ = nullptr;
 };
 
-// The main window's commands for a PIT-37 taxpayer. Each loads the model afresh and does
-// nothing more (the model's warning shown) when the taxpayer is missing.
-bool PodgladPit37(int podatId, QWidget* parent);
-bool WydrukPit37(int podatId, QWidget* parent);
+// The main window's commands for a form: each loads the form's model for the target afresh
+// and does nothing more (the model's warning shown) when there is nothing to load.
+bool PodgladForm(const TFormEntry& form, const TFormTarget& target, QWidget* parent);
+bool WydrukForm(const TFormEntry& form, const TFormTarget& target, QWidget* parent);
+bool ZapiszFormPdf(const TFormEntry& form, const TFormTarget& target, const QString& path);
 // Prints the pages as one job; a job that cannot start (no printer, a PDF file that cannot be
 // written) is reported and gives false.
-bool PrintOrReport(QPrinter& printer, const TPrevPages& pages);
-bool ZapiszPit37Pdf(int podatId, const QString& path);
+bool PrintOrReport(QPrinter& printer, const TArkuszPages& pages);

@@ -1,0 +1,349 @@
+#include "declarations/FPit37Arkusze.h"
+
+#include "core/Globals.h"
+
+namespace {
+
+using namespace SheetItems;
+
+constexpr double L = 14;   // left edge of every page's frames
+
+// ---- page 1: identification ---------------------------------------------------------------------
+
+// The identification and address of one person in five rows from y; `first` is the surname box
+// (11 the taxpayer, 25 the spouse).
+void person(TSheet& s, double y, int first, quint16 o)
+{
+    auto& t = s.items;
+    const double r1 = y, r2 = y + 8.5, r3 = r2 + 8.25, r4 = r3 + 8.75, r5 = r4 + 8.5;
+    t.push_back(Box(first, L, r1, 91, 8.5, "Nazwisko", TCell::Text, o));
+    t.push_back(Box(first + 1, 105, r1, 95.5, 8.5, "Pierwsze imię", TCell::Text, o));
+    t.push_back(Frame(L, r2, 41, 8.25, sfShade | o));
+    t.push_back(Box(first + 2, 55, r2, 79, 8.25, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date, o));
+    t.push_back(Box(first + 3, 134, r2, 66.5, 8.25, "Numer PESEL", TCell::Pesel, o));
+    t.push_back(Box(first + 4, L, r3, 39, 8.75, "Kraj", TCell::Text, o));
+    t.push_back(Box(first + 5, 53, r3, 91, 8.75, "Województwo", TCell::Text, o));
+    t.push_back(Box(first + 6, 144, r3, 56.5, 8.75, "Powiat", TCell::Text, o));
+    t.push_back(Box(first + 7, L, r4, 48, 8.5, "Gmina", TCell::Text, o));
+    t.push_back(Box(first + 8, 62, r4, 94, 8.5, "Ulica", TCell::Text, o));
+    t.push_back(Box(first + 9, 156, r4, 20, 8.5, "Nr domu", TCell::Text, o));
+    t.push_back(Box(first + 10, 176, r4, 24.5, 8.5, "Nr lokalu", TCell::Text, o));
+    t.push_back(Box(first + 11, L, r5, 79, 8.5, "Miejscowość", TCell::Text, o));
+    t.push_back(Box(first + 12, 93, r5, 30, 8.5, "Kod pocztowy", TCell::Text, quint16(o | sfAsTyped)));
+    t.push_back(Box(first + 13, 123, r5, 77.5, 8.5, "Poczta", TCell::Text, o));
+}
+
+TSheet page1()
+{
+    TSheet s{1, QStringLiteral("Strona &1"), {}};
+    auto& t = s.items;
+    t = {
+        Text(L, 5.5, 186.5, 4.5,
+             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
+             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
+             6, sfCentre | sfBold | sfNoEditor),
+        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
+        Box(2, 89, 11, 62, 10, "Identyfikator podatkowy NIP małżonka", TCell::Nip, sfSpouse),
+        Box(3, 151, 11, 27, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor),
+        Box(4, 178, 11, 22.5, 10, "Status", TCell::None, sfShade | sfNoEditor),
+        // Title.
+        Frame(L, 22, 186.5, 25, sfShade),
+        Text(17, 24.5, 30, 10, "PIT-37", 22, sfBold),
+        Text(45, 29.5, 12, 5, "(14)", 8),
+        Text(60, 23.5, 138, 10, "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)", 10.5,
+             sfBold | sfCentre),
+        Text(78, 39, 27, 5, "W ROKU", 10.5, sfBold | sfRight),
+        Box(5, 107, 37, 28, 9, "Rok", TCell::Year),
+        // Legal basis, who files, when and where.
+        Frame(L, 48, 186.5, 55),
+        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
+        Text(44, 50, 155, 7,
+             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
+             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
+             6.5),
+        Text(16, 60, 27, 3.5, "Składający:", 6.5, sfBold),
+        Text(44, 60, 155, 17,
+             "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody (ponieśli "
+             "straty) wyłącznie za pośrednictwem płatnika i nie prowadzili pozarolniczej działalności gospodarczej "
+             "ani działów specjalnych produkcji rolnej, nie uzyskali przychodów, od których są obowiązani "
+             "samodzielnie wpłacać zaliczki na podatek dochodowy, w tym również dla podatników, którzy korzystają "
+             "z preferencyjnego opodatkowania dochodów jako osoby samotnie wychowujące dzieci lub wspólnie "
+             "z małżonkiem.",
+             6.5),
+        Text(16, 80, 27, 3.5, "Termin składania:", 6.5, sfBold),
+        Text(44, 80, 155, 3.5, "Do dnia 30 kwietnia roku następującego po roku podatkowym.", 6.5),
+        Text(16, 86, 27, 3.5, "Miejsce składania:", 6.5, sfBold),
+        Text(44, 86, 155, 3.5, "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy.", 6.5),
+        // Box 6: filing method, from the taxpayer's set of forms.
+        Frame(L, 104, 186.5, 13),
+        Smart(15.5, 104.7, 150, 3.5, 6, "<+b>6. Wybór sposobu opodatkowania <-b>(zaznaczyć właściwe kwadraty):"),
+        // The squares' wording is the one the taxpayer editor shows.
+        Square(6, 1, 19.9, 111.2, 30, 4, FilingMethodSquare(0), 141),
+        Square(6, 2, 50.9, 111.2, 54, 5.5, FilingMethodSquare(1), 142, sfNone, 5.5),
+        Square(6, 3, 105.9, 111.2, 51, 5.5, FilingMethodSquare(2), 143, sfNone, 5.5),
+        Square(6, 4, 157.9, 111.2, 42, 5.5, FilingMethodSquare(3), 144, sfNone, 5.5),
+        // Boxes 7 and 8: art. 29 ust. 4.
+        Frame(L, 117, 186.5, 17),
+        Square(7, 0, 19.9, 120.7, 32, 4, "7. podatnik"),
+        Square(8, 0, 19.9, 125.7, 32, 4, "8. małżonek", 0, sfSpouse),
+        Text(56, 119, 142, 10,
+             "Wniosek o zastosowanie art. 29 ust. 4 ustawy (zaznaczyć właściwe kwadraty; małżonek – tylko "
+             "w przypadku wspólnego opodatkowania)",
+             6.5, sfMiddle),
+        // A. Office and purpose.
+        Head(L, 135.5, 186.5, 5, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"),
+        Box(9, L, 141, 186.5, 14, "Urząd skarbowy, do którego adresowane jest zeznanie", TCell::Text),
+        Box(10, L, 155, 186.5, 9.5, "Cel złożenia formularza (zaznaczyć właściwy kwadrat):", TCell::None),
+        Square(10, 1, 74.4, 158.2, 38, 4, "1. złożenie zeznania", 145),
+        Square(10, 2, 114.4, 158.2, 38, 4, "2. korekta zeznania", 146),
+        // B. Taxpayer and spouse.
+        Head(L, 166, 186.5, 5, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"),
+        Head(L, 171, 186.5, 5, "B.1. DANE PODATNIKA", 7),
+        Text(L, 176, 186.5, 4.5, "Dane identyfikacyjne i adres zamieszkania", 6, sfShade | sfFramed | sfMiddle),
+    };
+    person(s, 180.5, 11, sfNone);
+    t.push_back(Head(L, 223.5, 186.5, 4, "B.2. DANE MAŁŻONKA", 7, sfSpouse));
+    t.push_back(Text(L, 227.5, 186.5, 3.5, "Dane identyfikacyjne i adres zamieszkania", 6,
+                     sfShade | sfFramed | sfMiddle | sfSpouse));
+    person(s, 231, 25, sfSpouse);
+    t.push_back(Text(L, 274.5, 186.5, 7,
+                     "Dane małżonka wypełnia się wyłącznie w przypadku wyboru sposobu opodatkowania określonego "
+                     "w poz. 6 w kwadracie nr 2 lub 3. Poz. 2 oraz część B.2 pozostają puste w przypadku zaznaczenia "
+                     "kwadratu nr 1 lub 4.",
+                     6));
+    t.push_back(Footer(162.5, 284, 1));
+    return s;
+}
+
+// ---- page 2: income and deductions --------------------------------------------------------------
+
+constexpr double R2 = 199.5;   // right edge of page 2
+constexpr double kColX = 59.5, kColW = 28;
+constexpr double kRowH = 8.5;
+
+struct TIncomeRow {
+    const char* source;
+    int boxes[5];   // revenue, costs, income, loss, advance (taxpayer); 0: a cell the form leaves empty
+};
+const TIncomeRow kIncome[] = {
+    {"Wynagrodzenia ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, zasiłki pieniężne "
+     "z ubezpieczenia społecznego wypłacone przez zakład pracy",
+     {39, 40, 41, 42, 43}},
+    {"Emerytury – renty krajowe oraz inne świadczenia, o których mowa w art. 34 ust. 7 ustawy", {44, 0, 45, 0, 46}},
+    {"Działalność wykonywana osobiście, o której mowa w art. 13 ustawy (w tym umowy zlecenia i o dzieło)",
+     {47, 48, 49, 50, 51}},
+    {"Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy", {52, 53, 54, 55, 56}},
+    {"Inne źródła", {57, 58, 59, 60, 61}},
+};
+const int kTotal[5] = {62, 63, 64, 0, 65};
+constexpr int kSpouseShift = 27;   // the spouse's boxes follow the taxpayer's: 39 -> 66 ... 65 -> 92
+
+// The income table of one person from y (heading, column heads, five rows, the total).
+double incomeTable(TSheet& s, double y, const char* heading, int shift)
+{
+    auto& t = s.items;
+    const quint16 o = shift ? sfSpouse : sfNone;
+    t.push_back(Head(L, y, R2 - L, 4, heading, 7, o));
+    y += 4;
+    const char* heads[] = {"Przychód\nzł, gr", "Koszty uzyskania przychodów\nzł, gr", "Dochód\n(b – c)\nzł, gr",
+                           "Strata\n(c – b)\nzł, gr", "Zaliczka pobrana przez płatnika\nzł"};
+    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle;
+    t.push_back(Text(L, y, kColX - L, 10, "Źródła przychodów", 6.5, head | sfBold | o));
+    for (int k = 0; k < 5; ++k) t.push_back(Text(kColX + k * kColW, y, kColW, 10, heads[k], 5.5, head | o));
+    y += 10;
+    const char* letters[] = {"a", "b", "c", "d", "e", "f"};
+    t.push_back(Text(L, y, kColX - L, 3, letters[0], 5.5, head | o));
+    for (int k = 0; k < 5; ++k) t.push_back(Text(kColX + k * kColW, y, kColW, 3, letters[k + 1], 5.5, head | o));
+    y += 3;
+    auto cells = [&](const int* boxes) {
+        for (int k = 0; k < 5; ++k) {
+            const double x = kColX + k * kColW;
+            if (boxes[k]) t.push_back(Box(boxes[k] + shift, x, y, kColW, kRowH, "", TCell::Amount, o));
+            else t.push_back(Frame(x, y, kColW, kRowH, sfShade | o));
+        }
+    };
+    int row = 1;
+    for (const TIncomeRow& r : kIncome) {
+        t.push_back(Text(L, y, 4, kRowH, QByteArray::number(row++).append('.').constData(), 6.5,
+                         sfFramed | sfCentre | sfMiddle | o));
+        t.push_back(Text(L + 4, y, kColX - L - 4, kRowH, r.source, 5, sfFramed | sfMiddle | o));
+        cells(r.boxes);
+        y += kRowH;
+    }
+    t.push_back(Text(L, y, 4, kRowH, "6.", 6.5, sfFramed | sfCentre | sfMiddle | o));
+    t.push_back(Text(L + 4, y, kColX - L - 4, kRowH, "RAZEM (suma kwot z wierszy od 1 do 5)", 6,
+                     sfFramed | sfMiddle | sfBold | o));
+    cells(kTotal);
+    return y + kRowH;
+}
+
+// Rows of the deduction and tax parts: a description and one box in the right column or two
+// boxes (taxpayer, spouse) in the two right columns of width w ending at `right`.
+struct TRow {
+    const char* text;
+    int box;
+    int spouseBox = 0;
+};
+double rows(TSheet& s, double y, double right, std::initializer_list<TRow> list)
+{
+    constexpr double w = 35;
+    for (const TRow& r : list) {
+        const double titleRight = right - 2 * w;
+        if (r.spouseBox) {
+            s.items.push_back(Text(L, y, titleRight - L, kRowH, r.text, 6, sfFramed | sfMiddle));
+            s.items.push_back(Box(r.box, titleRight, y, w, kRowH, "", TCell::Amount));
+            s.items.push_back(Box(r.spouseBox, right - w, y, w, kRowH, "", TCell::Amount, sfSpouse));
+        } else {
+            s.items.push_back(Text(L, y, right - w - L, kRowH, r.text, 6, sfFramed | sfMiddle));
+            s.items.push_back(Box(r.box, right - w, y, w, kRowH, "", TCell::Amount));
+        }
+        y += kRowH;
+    }
+    return y;
+}
+
+// Column heads of the two amount columns ending at `right`.
+double pairHead(TSheet& s, double y, double right)
+{
+    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle | sfBold;
+    s.items.push_back(Frame(L, y, right - 70 - L, 3.5, sfShade));
+    s.items.push_back(Text(right - 70, y, 35, 3.5, "Podatnik  zł, gr", 5.5, head));
+    s.items.push_back(Text(right - 35, y, 35, 3.5, "Małżonek  zł, gr", 5.5, head | sfSpouse));
+    return y + 3.5;
+}
+
+TSheet page2()
+{
+    TSheet s{2, QStringLiteral("Strona &2"), {}};
+    s.items.push_back(Head(L, 24.5, R2 - L, 5, "C. DOCHODY (STRATY) PODATNIKA I MAŁŻONKA UZYSKANE ZA POŚREDNICTWEM PŁATNIKA"));
+    double y = incomeTable(s, 29.5, "C.1. DOCHODY (STRATY) PODATNIKA", 0);
+    y = incomeTable(s, y, "C.2. DOCHODY (STRATY) MAŁŻONKA", kSpouseShift);
+    s.items.push_back(Head(L, y, R2 - L, 5, "D. ODLICZENIA OD DOCHODU"));
+    y = pairHead(s, y + 5, R2);
+    y = rows(s, y, R2,
+             {{"Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy, "
+               "nieprzekraczające kwoty z poz. 64 (podatnik) i poz. 91 (małżonek)",
+               93, 94},
+              {"w tym: składki zapłacone w innym państwie, o których mowa w art. 26 ust. 1 pkt 2a ustawy", 95, 96},
+              {"Dochód po odliczeniu składek: podatnika (od kwoty z poz. 64 odjąć kwotę z poz. 93), małżonka "
+               "(od kwoty z poz. 91 odjąć kwotę z poz. 94)",
+               97, 98},
+              {"Odliczenia od dochodu wykazane w części B załącznika PIT/O, nieprzekraczające kwoty z poz. 97 "
+               "(podatnik) i poz. 98 (małżonek)",
+               99, 100},
+              {"Ulga odsetkowa wykazana w części B.1 załącznika PIT/D, nieprzekraczająca sumy kwot z poz. 97 i 98 "
+               "pomniejszonej o sumę kwot z poz. 99 i 100",
+               101},
+              {"Wydatki mieszkaniowe wykazane w części B.3 załącznika PIT/D", 102},
+              {"w tym: kwota odliczana od dochodu w zeznaniu", 103},
+              {"kwota do odliczenia w latach następnych (od kwoty z poz. 102 odjąć kwotę z poz. 103)", 104},
+              {"Dochód po odliczeniach (od sumy kwot z poz. 97 i 98 odjąć sumę kwot z poz. 99, 100, 101 i 103)",
+               105}});
+    s.items.push_back(Head(L, y + 1.5, R2 - L, 5, "E. OBLICZENIE PODATKU"));
+    rows(s, y + 7.5, R2,
+         {{"Podstawa obliczenia podatku: kwota z poz. 105, a w przypadku zaznaczenia w poz. 6 kwadratu nr 2, 3 lub 4 "
+           "– 1/2 kwoty z poz. 105 (po zaokrągleniu do pełnych złotych)",
+           106},
+          {"Podatek od podstawy obliczenia, obliczony zgodnie z art. 27 ust. 1 ustawy; w przypadku zaznaczenia "
+           "w poz. 6 kwadratu nr 2, 3 lub 4 – dwukrotność tego podatku",
+           107},
+          {"Kwoty zwiększające podatek (doliczenia do podatku)", 108}});
+    s.items.push_back(Footer(161.5, 285, 2));
+    return s;
+}
+
+// ---- page 3: tax, 1%, attachments, signatures ---------------------------------------------------
+
+constexpr double R3 = 200.5;   // right edge of page 3
+
+TSheet page3()
+{
+    TSheet s{3, QStringLiteral("Strona &3"), {}};
+    auto& t = s.items;
+    t.push_back(Head(L, 8, R3 - L, 5, "E. OBLICZENIE PODATKU (cd.)"));
+    double y = rows(s, 13, R3, {{"Podatek po doliczeniach (suma kwot z poz. 107 i 108)", 109}});
+    t.push_back(Head(L, y, R3 - L, 4.5, "F. ODLICZENIA OD PODATKU"));
+    y = pairHead(s, y + 4.5, R3);
+    y = rows(s, y, R3,
+             {{"Składki na ubezpieczenie zdrowotne, o których mowa w art. 27b ustawy, w wysokości nieprzekraczającej "
+               "kwoty z poz. 109",
+               110, 111},
+              {"w tym: składki zapłacone w innym państwie, o których mowa w art. 27b ust. 1 pkt 2 ustawy", 112, 113},
+              {"Odliczenia od podatku wykazane w części C załącznika PIT/O", 114, 115},
+              {"Podatek po odliczeniach (od kwoty z poz. 109 odjąć sumę kwot z poz. 110 do 115)", 116},
+              {"Ulgi mieszkaniowe wykazane w części C.2 załącznika PIT/D", 117},
+              {"w tym: kwota odliczana od podatku w zeznaniu, nieprzekraczająca kwoty z poz. 116", 118},
+              {"kwota do odliczenia w latach następnych (od kwoty z poz. 117 odjąć kwotę z poz. 118)", 119}});
+    t.push_back(Head(L, y + 1, R3 - L, 5, "G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"));
+    y = rows(s, y + 8, R3,
+             {{"Podatek należny (od kwoty z poz. 116 odjąć kwotę z poz. 118) (po zaokrągleniu do pełnych złotych)",
+               120},
+              {"Suma zaliczek pobranych przez płatników (suma kwot z poz. 65 i 92)", 121},
+              {"Różnica między podatkiem należnym a sumą zaliczek pobranych przez płatników (od kwoty z poz. 120 "
+               "odjąć kwotę z poz. 121)    DO ZAPŁATY",
+               122},
+              {"Różnica między sumą zaliczek pobranych przez płatników a podatkiem należnym (od kwoty z poz. 121 "
+               "odjąć kwotę z poz. 120)    NADPŁATA",
+               123}});
+
+    t.push_back(Head(L, 131.5, R3 - L, 5,
+                     "H. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)"));
+    t.push_back(Text(L, 136.5, R3 - L, 3.5,
+                     "Wnioskowana kwota nie może przekroczyć 1% kwoty z poz. 120, po zaokrągleniu do pełnych "
+                     "dziesiątek groszy w dół.",
+                     6, sfFramed | sfMiddle));
+    t.push_back(Box(124, L, 140, R3 - L, 8.5, "Nazwa OPP", TCell::Text));
+    t.push_back(Box(125, L, 148.5, 100, 8.5, "Numer KRS", TCell::Text));
+    t.push_back(Box(126, 114, 148.5, R3 - 114, 8.5, "Wnioskowana kwota", TCell::Amount));
+
+    t.push_back(Head(L, 163.5, R3 - L, 5, "I. INFORMACJE UZUPEŁNIAJĄCE"));
+    t.push_back(Box(127, L, 168.5, R3 - L, 8.5,
+                    "Informacje uzupełniające, np. numer telefonu, adres poczty elektronicznej", TCell::Text));
+    t.push_back(Box(128, L, 177, 156, 8.5, "Cel szczegółowy 1%", TCell::Text));
+    t.push_back(Box(129, 170, 177, R3 - 170, 11.5, "Zgoda na podanie danych OPP", TCell::None));
+    t.push_back(Square(129, 0, 183.9, 183.2, 4, 4, ""));
+
+    t.push_back(Head(L, 189.5, R3 - L, 5, "J. INFORMACJA O ZAŁĄCZNIKACH I ZAŁĄCZNIKU PIT/D"));
+    t.push_back(Frame(L, 200, 5, 19.5, sfShade));
+    const char* counts[] = {"Liczba PIT/O", "Liczba PIT/D", "Liczba PIT-2K", "Liczba NIP-3"};
+    for (int k = 0; k < 4; ++k) t.push_back(Box(130 + k, 19 + 15 * k, 200, 15, 19.5, counts[k], TCell::Number));
+    t.push_back(Frame(79, 200, 9, 19.5, sfShade));
+    t.push_back(Box(134, 88, 200, 12, 19.5, "Certyfikaty", TCell::Number));
+    t.push_back(Box(135, 100, 200, 43, 19.5, "PIT/D dołączono do zeznania:", TCell::None));
+    t.push_back(Square(135, 1, 103.4, 214.7, 22, 4, "1. podatnika", 147));
+    t.push_back(Square(135, 2, 125.9, 214.7, 17, 4, "2. małżonka", 148));
+    t.push_back(Box(136, 143, 200, R3 - 143, 19.5, "Rodzaj zeznania, do którego dołączono załącznik PIT/D:",
+                    TCell::None));
+    t.push_back(Square(136, 1, 146.9, 214.7, 18, 4, "1. PIT-28", 149));
+    t.push_back(Square(136, 2, 165.4, 214.7, 18, 4, "2. PIT-36", 150));
+    t.push_back(Square(136, 3, 183.4, 214.7, 17, 4, "3. PIT-37", 151));
+    t.push_back(Box(137, L, 219.5, R3 - L, 20,
+                    "Identyfikator podatkowy NIP, imię i nazwisko małżonka oraz urząd skarbowy, w którym złożono "
+                    "zeznanie wraz z załącznikiem PIT/D",
+                    TCell::Memo, sfAsTyped));
+
+    t.push_back(Head(L, 240, R3 - L, 5, "K. PODPIS PODATNIKA I MAŁŻONKA LUB PEŁNOMOCNIKA"));
+    t.push_back(Box(138, L, 245, 51, 11, "Podpis podatnika", TCell::None, sfNoEditor));
+    t.push_back(Box(139, 65, 245, 51, 11, "Podpis małżonka", TCell::None, sfNoEditor));
+    t.push_back(Box(140, 116, 245, R3 - 116, 10, "Imię i nazwisko pełnomocnika", TCell::Text));
+    t.push_back(Head(L, 256.5, R3 - L, 4.5, "L. ADNOTACJE URZĘDU SKARBOWEGO"));
+    t.push_back(Box(0, L, 261, R3 - L, 8, "Uwagi urzędu skarbowego", TCell::None, sfShade | sfNoNumber));
+    t.push_back(Text(L, 270, R3 - L, 13,
+                     "Pouczenie: W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 122 lub wpłacenia jej "
+                     "w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, "
+                     "zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym "
+                     "w administracji (Dz. U. z 2005 r. Nr 229, poz. 1954, z późn. zm.). Za podanie nieprawdy lub "
+                     "zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność "
+                     "przewidziana w Kodeksie karnym skarbowym.",
+                     5.5, sfNoEditor));
+    t.push_back(Footer(162.5, 284, 3));
+    return s;
+}
+
+}  // namespace
+
+const std::vector<TSheet>& Pit37Arkusze()
+{
+    static const std::vector<TSheet> sheets{page1(), page2(), page3()};
+    return sheets;
+}

@@ -1,0 +1,78 @@
+#include "declarations/Formy.h"
+
+#include "attachments/FNip1.h"
+#include "attachments/FNip3.h"
+#include "attachments/FPitB.h"
+#include "attachments/FPitD.h"
+#include "attachments/FPitM.h"
+#include "attachments/FPitO.h"
+#include "attachments/FPitZ.h"
+#include "attachments/FPitZG.h"
+#include "core/Globals.h"
+#include "declarations/FPit36.h"
+#include "declarations/FPit36L.h"
+#include "declarations/FPit37.h"
+#include "declarations/FPit37Arkusze.h"
+#include "declarations/FPit38.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<TFormModel> make()
+{
+    return std::make_unique<T>();
+}
+
+TFormEntry entry(int kind, const char* table, int pages, const char* version, bool perPerson, bool numbered,
+                 std::unique_ptr<TFormModel> (*factory)(), const std::vector<TSheet>& (*sheets)() = nullptr)
+{
+    TFormEntry e;
+    e.kind = kind;
+    e.table = table;
+    e.pages = pages;
+    e.version = version;
+    e.perPerson = perPerson;
+    e.numbered = numbered;
+    e.make = factory;
+    e.sheets = sheets;
+    return e;
+}
+
+// PIT-2K: its second page is printed text only, the overprint has one page.
+TFormEntry pit2K()
+{
+    TFormEntry e = entry(fkPit2K, "Pit2K", 2, nullptr, false, false, nullptr);
+    e.overprintPages = 1;
+    return e;
+}
+
+const std::vector<TFormEntry>& entries()
+{
+    static const std::vector<TFormEntry> list{
+        entry(fkPit36, "Pit36", 6, "14", false, false, make<TPit36>),
+        entry(fkPit36L, "Pit36L", 3, "5", false, false, make<TPit36L>),
+        entry(fkPit37, "Pit37", 3, "14", false, false, make<TPit37>, Pit37Arkusze),
+        entry(fkPit38, "Pit38", 2, "5", false, false, make<TPit38>),
+        entry(fkPitB, "PitB", 2, nullptr, true, true, make<TPitB>),
+        entry(fkPitD, "PitD", 2, nullptr, false, false, make<TPitD>),
+        pit2K(),
+        entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>),
+        entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>),
+        entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>),
+        entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>),
+        entry(fkNip1, "Nip1", 4, "5", true, false, nullptr),
+        entry(fkNip3, "Nip3", 2, "4", true, false, nullptr),
+    };
+    return list;
+}
+
+}  // namespace
+
+const TFormEntry* FindForm(int kind)
+{
+    for (const TFormEntry& e : entries())
+        if (e.kind == kind) return &e;
+    return nullptr;
+}
+
+std::span<const TFormEntry> Forms() { return entries(); }

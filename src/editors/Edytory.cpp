@@ -1,0 +1,31 @@
+#include "editors/Edytory.h"
+
+#include "core/FDM.h"
+#include "core/Globals.h"
+#include "editors/FPit37Frm.h"
+#include "editors/FPitDFrm.h"
+#include "editors/FPitOFrm.h"
+
+namespace {
+
+// The main form a PIT/D goes with, by the taxpayer's register row.
+int pitDKind(int podatId)
+{
+    TTable* t = DM()->Podatnik;
+    t->ensureOpen();
+    return AttachmentMainKind(t->lookup({QStringLiteral("PodatId")}, {podatId}, QStringLiteral("Glowny")).toString());
+}
+
+}  // namespace
+
+bool HasEditor(int kind) { return kind == fkPit37 || kind == fkPitO || kind == fkPitD; }
+
+std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
+{
+    switch (kind) {
+    case fkPit37: return std::make_unique<TPit37Frm>(t.podatId, parent);
+    case fkPitO: return std::make_unique<TPitOFrm>(t.podatId, t.nrZal, parent);
+    case fkPitD: return std::make_unique<TPitDFrm>(t.podatId, pitDKind(t.podatId), parent);
+    default: return nullptr;
+    }
+}
