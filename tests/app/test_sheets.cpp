@@ -14,6 +14,7 @@
 #include "FormModelTest.h"
 #include "PdfText.h"
 
+#include <QDir>
 #include <QRectF>
 #include <QSet>
 #include <QTemporaryDir>
@@ -91,7 +92,11 @@ protected:
                 m.SetBoxText(box, QStringLiteral("t%1").arg(box));
     }
 
-    QTemporaryDir out;
+    // With ZORVIK_SHOTS set to a folder, the PDFs are kept there to be looked at side by side.
+    static QString shotsDir() { return qEnvironmentVariable("ZORVIK_SHOTS"); }
+
+    QTemporaryDir out{shotsDir().isEmpty() ? QDir::tempPath() + QStringLiteral("/sheets-XXXXXX")
+                                           : shotsDir() + QStringLiteral("/sheets-XXXXXX")};
 };
 
 }  // namespace
@@ -107,6 +112,7 @@ TEST_F(SheetsTest, OverprintLandsInsideEachCellOfTheCompletePrintout)
         if (!m) continue;
         ++forms;
         const QString symbol = FormSymbol(form.kind);
+        if (!shotsDir().isEmpty()) out.setAutoRemove(false);
         ASSERT_TRUE(model->LoadFor({id, 0, 1})) << symbol.toStdString();
         fillEveryBox(*m);
 
