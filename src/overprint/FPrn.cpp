@@ -1,5 +1,7 @@
 #include "overprint/FPrn.h"
 
+#include "forms/Sheet.h"
+
 #include "core/Config.h"
 #include "declarations/Formy.h"
 #include "core/FDM.h"
@@ -18,15 +20,13 @@
 
 namespace {
 
-// Cell offsets of the boxes made of single-character cells, in millimetres.
-constexpr std::array<float, 10> kNipCells{0, 5, 11, 18, 23, 29, 36, 41, 48, 53};
-constexpr std::array<float, 8> kDateCells{0, 5, 12, 18, 25, 30, 35, 41};
-constexpr std::array<float, 4> kYearCells{0, 5.25f, 10.5f, 15.75f};
-constexpr std::array<float, 2> kTwoDigitCells{0, 5};
-constexpr std::array<float, 11> kPeselCells{0, 5, 11, 16, 21, 26, 32, 37, 42, 48, 53};
-constexpr std::array<float, 14> kCells14{0, 5, 11, 16, 21, 26, 32, 37, 42, 48, 53, 58, 63, 69};
-constexpr std::array<float, 13> kCells13{0, 5, 10, 16, 21, 26, 32, 37, 42, 48, 53, 58, 63};
-constexpr std::array<float, 5> kCells5{0, 5, 14, 19, 28};
+// Cell offsets of the boxes made of single-character cells, in millimetres: the sheets' own,
+// so that a digit lands in the cell the complete printout draws.
+std::span<const float> offsets(TCell cell)
+{
+    const TCombCells c = CombCells(cell);
+    return {c.offsets, std::size_t(c.count)};
+}
 
 int mmToPixels(int dpi, float mm)
 {
@@ -89,35 +89,35 @@ void TPrn::PrintNip(int x, int y, const QString& text)
     for (QChar c : text)
         if (c >= u'0' && c <= u'9') digits += c;
     if (digits.size() != 10) return;
-    for (int k = 0; k < 10; ++k) PrintRight(x + MmToX(kNipCells[k]), y, digits.mid(k, 1));
+    for (int k = 0; k < 10; ++k) PrintRight(x + MmToX(offsets(TCell::Nip)[k]), y, digits.mid(k, 1));
 }
 
 void TPrn::PrintDate(int x, int y, const QDate& date)
 {
     if (!date.isValid()) return;
-    cells(x, y, date.toString(QStringLiteral("ddMMyyyy")), kDateCells);
+    cells(x, y, date.toString(QStringLiteral("ddMMyyyy")), offsets(TCell::Date));
 }
 
 void TPrn::PrintYear(int x, int y, int year)
 {
     const QString s = QString::number(year);
     if (s.size() != 4 || year < 0) return;   // "-200" has four characters but is no year
-    cells(x, y, s, kYearCells);
+    cells(x, y, s, offsets(TCell::Year));
 }
 
 void TPrn::PrintTwoDigits(int x, int y, int value)
 {
     if (value < 0 || value > 99) return;
-    cells(x, y, QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), kTwoDigitCells);
+    cells(x, y, QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')), offsets(TCell::TwoDigits));
 }
 
-void TPrn::PrintPesel(int x, int y, const QString& text) { cells(x, y, text, kPeselCells); }
-void TPrn::PrintCells14(int x, int y, const QString& text) { cells(x, y, text, kCells14); }
-void TPrn::PrintCells5(int x, int y, const QString& text) { cells(x, y, text, kCells5); }
+void TPrn::PrintPesel(int x, int y, const QString& text) { cells(x, y, text, offsets(TCell::Pesel)); }
+void TPrn::PrintCells14(int x, int y, const QString& text) { cells(x, y, text, offsets(TCell::Cells14)); }
+void TPrn::PrintCells5(int x, int y, const QString& text) { cells(x, y, text, offsets(TCell::Cells5)); }
 
 void TPrn::PrintCells13(int x, int y, const QString& text)
 {
-    for (int k = 0; k < 13 && k < text.size(); ++k) PrintRight(x + MmToX(kCells13[k]), y, text.mid(k, 1));
+    for (int k = 0; k < 13 && k < text.size(); ++k) PrintRight(x + MmToX(offsets(TCell::Cells13)[k]), y, text.mid(k, 1));
 }
 
 void TPrn::PrintPitch13(int x, int y, const QString& text)
