@@ -596,7 +596,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
     case TCtl::Pesel:
     case TCtl::Date: {
         auto* e = new QLineEdit(parent);
-        if (p.ctl == TCtl::Nip) e->setInputMask(QStringLiteral("000-000-00-00;_"));
+        if (p.ctl == TCtl::Nip) e->setInputMask(NipInputMask());
         if (p.ctl == TCtl::Pesel) e->setInputMask(QStringLiteral("00000000000;_"));
         if (p.ctl == TCtl::Date) e->setInputMask(QStringLiteral("00-00-0000;_"));
         if (!e->inputMask().isEmpty()) KeepCaretInTypedPart(e);

@@ -56,7 +56,7 @@ enum class TCtl : quint8 {
     Amount,   // amount edit
     Label,    // computed value (right-aligned)
     Text,     // one-line text
-    Nip,      // NIP with the mask 999-999-99-99
+    Nip,      // NIP in the NIP mask of every window
     Pesel,    // PESEL with the mask 99999999999
     Date,     // date dd-mm-rrrr, may be blank
     Combo,    // drop-down list

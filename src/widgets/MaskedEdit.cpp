@@ -65,3 +65,11 @@ private:
 }  // namespace
 
 void KeepCaretInTypedPart(QLineEdit* box) { new CaretKeeper(box); }
+
+QString NipInputMask() { return QStringLiteral("000-000-00-00;_"); }
+
+void SetNipMask(QLineEdit* box)
+{
+    box->setInputMask(NipInputMask());
+    KeepCaretInTypedPart(box);
+}

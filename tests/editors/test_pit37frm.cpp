@@ -17,6 +17,7 @@
 #include "register/NumWeryf.h"
 #include "TestEnv.h"
 #include "widgets/GSkEditCalc.h"
+#include "widgets/MaskedEdit.h"
 
 #include <QAbstractSpinBox>
 #include <QSpinBox>
@@ -282,6 +283,23 @@ TEST_F(Pit37FrmTest, PeselFillsAnEmptyBirthDateOnly)
     EXPECT_EQ(mdate->text(), QStringLiteral("01-02-1950"));
     // ... and the mismatch shows as the PESEL's note.
     EXPECT_FALSE(named("FMPesel")->toolTip().isEmpty());
+}
+
+// The NIP boxes of a form have the register's NIP mask; a NIP typed in part is kept as typed.
+TEST_F(Pit37FrmTest, NipBoxesHaveTheRegistersMask)
+{
+    open(jointTaxpayer());
+    for (const char* name : {"FNip", "FMNip"}) {
+        auto* e = qobject_cast<QLineEdit*>(named(name));
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_EQ(e->inputMask(), NipInputMask()) << name;
+    }
+    auto* nip = qobject_cast<QLineEdit*>(named("FMNip"));
+    nip->clear();
+    typeInto(nip, QStringLiteral("526"));
+    EXPECT_TRUE(nip->hasAcceptableInput());
+    leave();
+    EXPECT_EQ(nip->displayText(), QStringLiteral("526-___-__-__"));
 }
 
 // A birth date that is no date (a day the month lacks, digits missing) is not dropped in

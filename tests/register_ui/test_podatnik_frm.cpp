@@ -1,11 +1,13 @@
 // The taxpayer editor driven offscreen: form rules, saving rules, completion, colouring.
 
 #include "register/ui/FPodatnikFrm.h"
+#include "register/ui/FMain.h"
 #include "register/ui/FUrzedyFrm.h"
 #include "register/ui/FUrzedyTbl.h"
 #include "core/Globals.h"
 #include "TestEnv.h"
 #include "Typing.h"
+#include "widgets/MaskedEdit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -504,6 +506,26 @@ TEST_F(PodatnikFrm, ClickingIntoAMaskedBoxTypesFromWhereTheTextEnds)
         QTest::mouseClick(c.box, Qt::LeftButton, {}, QPoint(c.box->width() - 4, middle.y()));
         QTest::keyClicks(c.box, QString::fromLatin1(c.second));
         EXPECT_EQ(c.box->displayText(), QString::fromLatin1(c.shown)) << c.box->objectName().toStdString();
+    }
+}
+
+// The register's NIP boxes and its search box take a NIP as the forms' editors do: blank or
+// typed in part, the box still counts as filled in (Enter and leaving it are not refused).
+TEST_F(PodatnikFrm, NipBoxesTakeABlankOrPartNumberAsTheEditorsDo)
+{
+    auto f = open(true);
+    TMainForm main;
+    struct Case { const char* typed; const char* shown; };
+    const Case cases[] = {{"", "___-___-__-__"}, {"526", "526-___-__-__"}, {"5260001246", "526-000-12-46"}};
+    for (QLineEdit* box : {f->P.NIP, f->M.NIP, main.NipBox()}) {
+        EXPECT_EQ(box->inputMask(), NipInputMask()) << box->objectName().toStdString();
+        for (const Case& c : cases) {
+            box->clear();
+            box->setCursorPosition(0);
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            EXPECT_EQ(box->displayText(), QString::fromLatin1(c.shown)) << box->objectName().toStdString();
+            EXPECT_TRUE(box->hasAcceptableInput()) << box->objectName().toStdString() << " " << c.typed;
+        }
     }
 }
 

@@ -474,8 +474,7 @@ QWidget* TMainForm::buildSearchBar()
     auto* l2 = new QLabel(QStringLiteral("N&IP"));
     nip_ = new QLineEdit;
     nip_->setObjectName(QStringLiteral("SzukajNIP"));
-    nip_->setInputMask(QStringLiteral("999-999-99-99;_"));
-    KeepCaretInTypedPart(nip_);
+    SetNipMask(nip_);
     nip_->setFixedWidth(nip_->fontMetrics().horizontalAdvance(QStringLiteral("999-999-99-99")) + 20);
     l2->setBuddy(nip_);
     auto* clear2 = new QToolButton;
@@ -489,8 +488,7 @@ QWidget* TMainForm::buildSearchBar()
     find->setText(QStringLiteral("Szukaj"));
     find->setToolTip(QStringLiteral("Szukaj podatnika o tym numerze NIP"));
     connect(find, &QToolButton::clicked, this, &TMainForm::SearchNip);
-    // Enter searches as the button does. (returnPressed would come only for a whole NIP, the
-    // mask wanting every digit, and the first digits alone find a taxpayer.)
+    // Enter searches as the button does.
     nip_->installEventFilter(this);
 
     h->addWidget(l1);

@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kNipMask = QStringLiteral("999-999-99-99;_");
 const QString kPeselMask = QStringLiteral("99999999999;_");
 const QString kKontoMask = QStringLiteral("99 9999 9999 9999 9999 9999 9999;_");
 const QString kDateMask = QStringLiteral("99-99-9999;_");
@@ -148,7 +147,7 @@ QWidget* TPodatnikFrm::buildPersonPage(Person& b, bool spouse)
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
 
-    b.NIP = masked(pre + QStringLiteral("NIP"), kNipMask, QStringLiteral("999-999-99-99"));
+    b.NIP = masked(pre + QStringLiteral("NIP"), NipInputMask(), QStringLiteral("999-999-99-99"));
     b.Nazwisko = box(pre + QStringLiteral("Nazwisko"), 50, 220);
     b.Imie = box(pre + QStringLiteral("Imie"), 30, 160);
     b.DataUr = masked(pre + QStringLiteral("DataUr"), kDateMask, QStringLiteral("99-99-9999"));
