@@ -1,5 +1,6 @@
-// Pictures of the register's windows for looking at them, written only when
-// ZORVIK_SHOTS names a folder (e.g. ZORVIK_SHOTS=/tmp/shots); skipped otherwise.
+// The register's windows at their own sizes and at given screen sizes: each must fit.
+// With ZORVIK_SHOTS naming a folder (e.g. ZORVIK_SHOTS=/tmp/shots) their pictures are
+// written there for looking at them.
 
 #include "register/ui/About.h"
 #include "register/ui/EditorFrm.h"
@@ -29,8 +30,7 @@ protected:
     void SetUp() override
     {
         folder = qEnvironmentVariable("ZORVIK_SHOTS");
-        if (folder.isEmpty()) GTEST_SKIP() << "ZORVIK_SHOTS not set";
-        QDir().mkpath(folder);
+        if (!folder.isEmpty()) QDir().mkpath(folder);
         DataFolderTest::SetUp();
     }
 
@@ -42,12 +42,17 @@ protected:
         w->show();
         QTest::qWait(50);
         const QSize real = w->size();
-        w->grab().save(QDir(folder).filePath(QStringLiteral("%1_%2x%3.png").arg(name).arg(real.width()).arg(real.height())));
+        save(w, QStringLiteral("%1_%2x%3").arg(name).arg(real.width()).arg(real.height()));
         // A dialog at its own size must fit on a 1024 x 768 screen; a window given a size
         // must not need more.
         const QSize limit = ownSize ? QSize(1024, 740) : size;
         EXPECT_LE(real.width(), limit.width()) << name.toStdString();
         EXPECT_LE(real.height(), limit.height()) << name.toStdString();
+    }
+
+    void save(QWidget* w, const QString& name) const
+    {
+        if (!folder.isEmpty()) w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 
     void addSamples()
@@ -143,12 +148,14 @@ TEST_F(Screenshots, PrintAndFileDialogsInPolish)
     }
 }
 
-// The main window of the first start, at its own size.
+// The main window of the first start fits the smallest screen at its own size.
 TEST_F(Screenshots, MainWindowFirstStart)
 {
     addSamples();
     TMainForm form;
     form.show();
     QTest::qWait(50);
-    form.grab().save(QDir(folder).filePath(QStringLiteral("main_first_start_%1x%2.png").arg(form.width()).arg(form.height())));
+    EXPECT_LE(form.width(), 1024);   // on a 1024 x 768 screen, as the dialogs
+    EXPECT_LE(form.height(), 740);
+    save(&form, QStringLiteral("main_first_start_%1x%2").arg(form.width()).arg(form.height()));
 }
