@@ -15,15 +15,14 @@
 // typed items "box=amount" are typed as the editor does (the box stops being blank);
 // expected items "box=amount" are the boxes to compare after Save and a fresh Load.
 
+#include "CaseFile.h"
 #include "core/Amount.h"
 #include "core/FDM.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QMap>
 #include <QStringList>
-#include <QTextStream>
 
 #include <stdexcept>
 #include <vector>
@@ -56,20 +55,21 @@ inline Boxes parseBoxes(const QString& text)
     return out;
 }
 
-inline std::vector<Case> readCases(const QString& fileName)
-{
-    QFile f(QStringLiteral(ZORVIK_TEST_DATA_DIR "/declarations/data/") + fileName);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) throw std::runtime_error("no file");
-    QTextStream in(&f);
+struct CaseFile {
     std::vector<Case> cases;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+    QString error;   // the file could not be read
+};
+
+inline CaseFile readCases(const QString& fileName)
+{
+    const CaseLines file = ReadCaseLines(QStringLiteral(ZORVIK_TEST_DATA_DIR "/declarations/data/") + fileName);
+    CaseFile out{{}, file.error};
+    for (const QString& line : file.lines) {
         const QStringList c = line.split(u';');
         if (c.size() != 4) throw std::runtime_error("bad line " + line.toStdString());
-        cases.push_back({c[0].trimmed(), c[1].split(u' ', Qt::SkipEmptyParts), parseBoxes(c[2]), parseBoxes(c[3])});
+        out.cases.push_back({c[0].trimmed(), c[1].split(u' ', Qt::SkipEmptyParts), parseBoxes(c[2]), parseBoxes(c[3])});
     }
-    return cases;
+    return out;
 }
 
 // Writes the setup items of a case for the taxpayer `podatId`.
@@ -142,9 +142,10 @@ inline void applySetup(TDM* dm, int podatId, const QStringList& setup)
 template <class Model, class AddTaxpayer>
 void checkReturns(TDM* dm, const QString& fileName, std::size_t atLeast, AddTaxpayer addTaxpayer)
 {
-    const auto cases = readCases(fileName);
-    ASSERT_GE(cases.size(), atLeast);
-    for (const auto& c : cases) {
+    const CaseFile file = readCases(fileName);
+    ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    ASSERT_GE(file.cases.size(), atLeast);
+    for (const auto& c : file.cases) {
         SCOPED_TRACE(c.id.toStdString());
         const int id = addTaxpayer(c.id);
         applySetup(dm, id, c.setup);

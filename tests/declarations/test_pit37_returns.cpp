@@ -5,11 +5,10 @@
 #include "declarations/FPit37.h"
 #include "attachments/FPitD.h"
 #include "attachments/FPitO.h"
+#include "CaseFile.h"
 #include "FormTestHelpers.h"
 #include "TestEnv.h"
 
-#include <QFile>
-#include <QTextStream>
 
 namespace {
 
@@ -33,34 +32,48 @@ Boxes parseBoxes(const QString& text)
     return out;
 }
 
-std::vector<ReturnCase> readCases()
-{
-    QFile f(QStringLiteral(ZORVIK_TEST_DATA_DIR "/declarations/data/pit37_returns.csv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream in(&f);
+struct CaseFile {
     std::vector<ReturnCase> cases;
-    bool header = true;
+    QString error;   // the file or a line of it could not be read
+};
+
+// Read before any test runs (the cases name the tests), so nothing may throw here: a file or
+// a line that cannot be read leaves no cases and an error for HasTheCases to report.
+CaseFile readCases()
+{
+    const QString path = QStringLiteral(ZORVIK_TEST_DATA_DIR "/declarations/data/pit37_returns.csv");
+    const CaseLines file = ReadCaseLines(path);
+    if (!file.error.isEmpty()) return {{}, file.error};
+    CaseFile out;
     const int expectedBoxes[] = {106, 107, 109, 116, 120, 122, 123};
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
-        if (header) {
-            header = false;
-            continue;
+    try {
+        for (qsizetype i = 1; i < file.lines.size(); ++i) {   // the first line is the header
+            const QStringList c = file.lines[i].split(u';');
+            if (c.size() != 13) throw std::runtime_error("bad line " + file.lines[i].toStdString());
+            ReturnCase r;
+            r.id = c[0];
+            r.method = c[1].toInt();
+            r.pit37 = parseBoxes(c[2]);
+            r.pito = parseBoxes(c[3]);
+            r.pitd = parseBoxes(c[4]);
+            for (int k = 0; k < 7; ++k) {
+                const auto a = Amount::parse(c[5 + k]);
+                if (!a) throw std::runtime_error("bad amount " + c[5 + k].toStdString());
+                r.expected.push_back({expectedBoxes[k], *a});
+            }
+            r.expected += parseBoxes(c[12]);
+            out.cases.push_back(r);
         }
-        const QStringList c = line.split(u';');
-        if (c.size() != 13) throw std::runtime_error("bad line " + line.toStdString());
-        ReturnCase r;
-        r.id = c[0];
-        r.method = c[1].toInt();
-        r.pit37 = parseBoxes(c[2]);
-        r.pito = parseBoxes(c[3]);
-        r.pitd = parseBoxes(c[4]);
-        for (int i = 0; i < 7; ++i) r.expected.push_back({expectedBoxes[i], *Amount::parse(c[5 + i])});
-        r.expected += parseBoxes(c[12]);
-        cases.push_back(r);
+    } catch (const std::exception& e) {
+        return {{}, path + QStringLiteral(": ") + QString::fromStdString(e.what())};
     }
-    return cases;
+    return out;
+}
+
+const CaseFile& Cases()
+{
+    static const CaseFile file = readCases();
+    return file;
 }
 
 // Keeps the test listing readable: a case prints as its id.
@@ -111,7 +124,7 @@ TEST_P(Pit37Returns, BoxesAsWorkedOutByHand)
     EXPECT_EQ(messages->count(), 0) << messages->texts().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(HandWorked, Pit37Returns, ::testing::ValuesIn(readCases()),
+INSTANTIATE_TEST_SUITE_P(HandWorked, Pit37Returns, ::testing::ValuesIn(Cases().cases),
                          [](const ::testing::TestParamInfo<ReturnCase>& i) {
                              QString n = i.param.id;
                              n.replace(u'-', u'_').replace(u'.', u'_');
@@ -120,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(HandWorked, Pit37Returns, ::testing::ValuesIn(readCases
 
 TEST(Pit37ReturnsFile, HasTheCases)
 {
-    EXPECT_GE(readCases().size(), 30u);
+    ASSERT_TRUE(Cases().error.isEmpty()) << Cases().error.toStdString();
+    EXPECT_GE(Cases().cases.size(), 30u);
+}
+
+TEST(CaseFiles, AFileThatCannotBeOpenedIsAnErrorNamingIt)
+{
+    const CaseLines missing = ReadCaseLines(QStringLiteral(ZORVIK_TEST_DATA_DIR "/declarations/data/brak_returns.csv"));
+    EXPECT_TRUE(missing.lines.isEmpty());
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("brak_returns.csv"))) << missing.error.toStdString();
 }
 
 }  // namespace
