@@ -113,7 +113,11 @@ TTable* TDM::table(const QString& component) const
 
 QSqlDatabase TDM::connectionFor(const TTableDef& def, const QString& folder)
 {
-    const QString path = QFileInfo(FilePathIn(folder, def.fileName)).absoluteFilePath();
+    return connectionForPath(QFileInfo(FilePathIn(folder, def.fileName)).absoluteFilePath());
+}
+
+QSqlDatabase TDM::connectionForPath(const QString& path)
+{
     const QString existing = connections_.value(path);
     if (!existing.isEmpty() && QSqlDatabase::contains(existing)) {
         QSqlDatabase db = QSqlDatabase::database(existing, false);
@@ -123,7 +127,7 @@ QSqlDatabase TDM::connectionFor(const TTableDef& def, const QString& folder)
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    if (!db.open()) throw DbError(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, db.lastError().text()));
+    if (!db.open()) throw SqlFailure(db.lastError());
     RegisterPolishSql(db);
     fileIds_.insert(path, FileIdentity(path));
     QSqlQuery q(db);
@@ -179,6 +183,14 @@ bool TDM::OpenTables() { return OpenTables(ReadDataPath()); }
 bool TDM::OpenTables(const QString& folder)
 {
     folder_ = folder;
+    // A save the program did not live to finish is finished before anything is read.
+    try {
+        finishJournal(folder);
+    } catch (const DbError& e) {
+        pendingJournal_ = folder;
+        ShowWarning(QStringLiteral("Nie udało się dokończyć ostatniego zapisu danych w folderze: ") + folder + u'\r' +
+                    e.message());
+    }
     bool opened = true;
     for (TTable* t : tables_)
         if (!OpenTable(t, folder)) {
@@ -214,6 +226,7 @@ void TDM::CloseDatabase()
     for (TTable* t : tables_) t->close();
     for (TQuery* q : queries_) q->close();
     closeConnections();
+    pendingJournal_.clear();   // finished when the folder is opened again
     Q_EMIT folderChanged();
 }
 

@@ -13,7 +13,17 @@
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVector>
+
+#include <functional>
+
+// A statement that writes: its text and its positional or named (":Name") arguments.
+struct TStatement {
+    QString sql;
+    QVariantList args;
+    QVariantMap named;
+};
 
 class TDM : public QObject {
     Q_OBJECT
@@ -80,6 +90,7 @@ public:
     // Connection of the file of a table definition in the current folder (shared by
     // the table components and queries on that file).
     QSqlDatabase connectionFor(const TTableDef& def, const QString& folder);
+    QSqlDatabase connectionForPath(const QString& absolutePath);
     // Write generation of a file: bumped by every write through any component, so that
     // components sharing the file re-read their rows.
     quint64 generation(const QString& filePath) const { return generations_.value(filePath); }
@@ -87,8 +98,30 @@ public:
     // Throws DbError when the file of an open connection is no longer the file that was
     // opened (deleted, or replaced by another file or a folder): writes to it would be lost.
     void requireSameFile(const QString& filePath) const;
+    // Runs a statement that writes to the file `filePath` through `db`: refused when the file
+    // is no longer the one opened; inside a save (TSave) it joins the save's transaction on
+    // that file. Throws DbError.
+    QSqlQuery runWrite(const QSqlDatabase& db, const QString& filePath, const TStatement& st);
+    // Called between the commits of the files of one save (tests stop the process there).
+    static std::function<void()> betweenCommitsHook;
+    // Whether a save is open.
+    bool inSave() const { return saveDepth_ > 0; }
 
 private:
+    friend class TSave;
+    struct SaveFile {
+        QString path;
+        QString connection;
+        QVector<TStatement> statements;
+    };
+    void beginSave();
+    void commitSave();
+    void rollbackSave();
+    void endSave();
+    // Finishes a save that was written to its journal but not to every file (the process
+    // ended in the middle, or a file refused its commit). Throws DbError when it cannot.
+    void finishJournal(const QString& folder);
+    void checkpoint(const QVector<SaveFile>& files);
     bool nameHasSex(const QString& name, const QString& sex);
     int marginValue(int formKind, int page, const char* column);
     int correctionValue(int formKind, int box, const char* column);
@@ -104,6 +137,27 @@ private:
     QHash<QString, QString> fileIds_;      // file path -> identity of the file opened
     static QString FileIdentity(const QString& path);   // empty when there is no such file
     QString connPrefix_;
+    int saveDepth_ = 0;
+    bool saveSpoilt_ = false;           // an inner save was taken back
+    QVector<SaveFile> saveFiles_;
+    QString pendingJournal_;            // folder whose journal is still to be finished
+};
+
+// One save: every write made while it is open is stored all together or not at all, also
+// across table files and when the process is killed in the middle. Destroyed without
+// commit(), it takes every write back. Saves nest; the outermost one stores. After storing,
+// the files' logs are folded into the table files, so the files alone hold the save.
+class TSave {
+public:
+    explicit TSave(TDM* dm);
+    ~TSave();
+    TSave(const TSave&) = delete;
+    TSave& operator=(const TSave&) = delete;
+    void commit();   // throws DbError; then nothing of the save is stored
+
+private:
+    TDM* dm_;
+    bool done_ = false;
 };
 
 // Shorthand for the data module of the run.

@@ -55,7 +55,7 @@ QSqlQuery preparedNamed(const QSqlDatabase& db, const QString& sql, const QVaria
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DbError(QStringLiteral("Błąd bazy danych: %1").arg(q.lastError().text()));
+    if (!q.prepare(sql)) throw SqlFailure(q.lastError());
     static const QRegularExpression re(QStringLiteral(":(\\w+)"));
     auto it = re.globalMatch(sql);
     while (it.hasNext()) {
@@ -102,9 +102,7 @@ int TQuery::execSql()
 {
     close();
     QSqlDatabase db = connection();
-    dm_->requireSameFile(db.databaseName());
-    QSqlQuery q = preparedNamed(db, sql(), params_);
-    RunQuery(q);
+    const QSqlQuery q = dm_->runWrite(db, db.databaseName(), {sql(), {}, params_});
     dm_->bumpGeneration(db.databaseName());
     return q.numRowsAffected();
 }

@@ -504,7 +504,6 @@ void TTable::post()
 void TTable::writeRow()
 {
     validate();
-    dm_->requireSameFile(absPath_);
     QStringList cols, marks;
     QVariantList args;
     for (int i = 0; i < def_.fields.size(); ++i) {
@@ -522,19 +521,17 @@ void TTable::writeRow()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(QuotedName(def_.sqlName), cols.join(u','), marks.join(u','));
         }
-        QSqlQuery q = PreparedQuery(db_, sql, args);
-        RunQuery(q);
+        const QSqlQuery q = dm_->runWrite(db_, absPath_, {sql, args, {}});
         id = q.lastInsertId().toLongLong();
     } else if (!cols.isEmpty()) {
         QStringList sets;
         for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
         args << curId_;
-        QSqlQuery q = PreparedQuery(db_,
-                               QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedName(def_.sqlName), sets.join(u',')),
-                               args);
-        RunQuery(q);
+        dm_->runWrite(db_, absPath_,
+                      {QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedName(def_.sqlName), sets.join(u',')),
+                       args, {}});
     }
-    // Each statement above ran in autocommit mode: the row is on disk now.
+    // Outside a save each statement above ran in autocommit mode: the row is on disk now.
     state_ = State::Browse;
     buf_.clear();
     dm_->bumpGeneration(absPath_);
@@ -563,10 +560,8 @@ void TTable::remove()
     }
     cancel();
     if (curId_ == 0) return;
-    dm_->requireSameFile(absPath_);
     const int idx = recNo() - 1;
-    QSqlQuery q = PreparedQuery(db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedName(def_.sqlName)), {curId_});
-    RunQuery(q);
+    dm_->runWrite(db_, absPath_, {QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedName(def_.sqlName)), {curId_}, {}});
     dm_->bumpGeneration(absPath_);
     syncWithFile();
     ensureIds();
@@ -578,9 +573,7 @@ void TTable::remove()
 int TTable::exec(const QString& sql, const QVariantList& args)
 {
     ensureOpen();
-    dm_->requireSameFile(absPath_);
-    QSqlQuery q = PreparedQuery(db_, sql, args);
-    RunQuery(q);
+    const QSqlQuery q = dm_->runWrite(db_, absPath_, {sql, args, {}});
     dm_->bumpGeneration(absPath_);
     Q_EMIT dataChanged();
     return q.numRowsAffected();

@@ -60,9 +60,9 @@ QSqlRecord firstRow(const QSqlDatabase& db, const QString& sql, const QVariantLi
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DbError(QStringLiteral("Błąd bazy danych: %1").arg(q.lastError().text()));
+    if (!q.prepare(sql)) throw SqlFailure(q.lastError());
     for (const QVariant& a : args) q.addBindValue(a);
-    if (!q.exec()) throw DbError(QStringLiteral("Błąd bazy danych: %1").arg(q.lastError().text()));
+    if (!q.exec()) throw SqlFailure(q.lastError());
     return q.next() ? q.record() : QSqlRecord();
 }
 
@@ -178,7 +178,7 @@ QVector<TPreviousYear::TCandidate> TPreviousYear::Candidates()
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT PodatId, Nazwisko, Imie FROM Podatnik "
                                "ORDER BY Nazwisko COLLATE POLISH, Imie COLLATE POLISH, rowid")))
-        throw DbError(QStringLiteral("Błąd bazy danych: %1").arg(q.lastError().text()));
+        throw SqlFailure(q.lastError());
     while (q.next()) {
         const QString surname = q.value(1).toString();
         const QString firstName = q.value(2).toString();
