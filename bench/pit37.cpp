@@ -137,6 +137,26 @@ void BM_Pit37AllReturnsOfTheFolder(benchmark::State& state)
 }
 BENCHMARK(BM_Pit37AllReturnsOfTheFolder)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One save as the PIT-37 window makes it: the changed surname goes to the register, the
+// typed boxes to the form's row, as one save.
+void BM_Pit37Save(benchmark::State& state)
+{
+    TBenchFolder f;
+    const int id = f.addJointPit37Taxpayer();
+    TPit37 m;
+    m.Load(id);
+    typeReturn(m, 1);
+    int i = 0;
+    for (auto _ : state) {
+        m.SetText(m.Id().box(stPodatnik, idNazwisko), (i % 2) ? QStringLiteral("Kowalska") : QStringLiteral("Nowak"));
+        m.SetField(39, Amount::zloty(30000 + i));
+        benchmark::DoNotOptimize(WrittenOrReported(QString(), [&] { m.Save(); }));
+        ++i;
+    }
+    if (f.sink.count() > 0) state.SkipWithError("unexpected message box");
+}
+BENCHMARK(BM_Pit37Save)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunBenchmarks<QGuiApplication>(argc, argv); }

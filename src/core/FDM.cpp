@@ -1,6 +1,7 @@
 #include "core/FDM.h"
 
 #include "core/Config.h"
+#include "core/FolderLock.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/PolishText.h"
@@ -183,6 +184,20 @@ bool TDM::OpenTables() { return OpenTables(ReadDataPath()); }
 bool TDM::OpenTables(const QString& folder)
 {
     folder_ = folder;
+    // Nothing of a folder is opened, so nothing is written, without its lock; a lock of
+    // another folder is let go only when this one is taken.
+    if (!lock_ || lock_->folder() != TFolderLock::KeyOf(folder)) {
+        TLockHolder holder;
+        auto lock = TFolderLock::Take(folder, &holder);
+        if (!lock) {
+            for (TTable* t : tables_) t->close();
+            for (TQuery* q : queries_) q->close();
+            ShowWarning(FolderInUseMessage(folder, holder));
+            Q_EMIT folderChanged();
+            return false;
+        }
+        lock_ = std::move(lock);
+    }
     // A save the program did not live to finish is finished before anything is read.
     try {
         finishJournal(folder);

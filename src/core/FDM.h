@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 // A statement that writes: its text and its positional or named (":Name") arguments.
 struct TStatement {
@@ -24,6 +25,8 @@ struct TStatement {
     QVariantList args;
     QVariantMap named;
 };
+
+class TFolderLock;
 
 class TDM : public QObject {
     Q_OBJECT
@@ -137,6 +140,7 @@ private:
     QHash<QString, QString> fileIds_;      // file path -> identity of the file opened
     static QString FileIdentity(const QString& path);   // empty when there is no such file
     QString connPrefix_;
+    std::unique_ptr<TFolderLock> lock_;   // of the folder the tables are opened in
     int saveDepth_ = 0;
     bool saveSpoilt_ = false;           // an inner save was taken back
     QVector<SaveFile> saveFiles_;
