@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/PolishText.h"
 #include "core/StoreSql.h"
+#include "core/TableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +136,12 @@ QSqlDatabase TDM::connectionForPath(const QString& path)
     // Write-ahead log: a committed row is in the file's log at once (it survives the
     // process being killed) without a disk flush per row; closing the last connection
     // folds the log back into the table file, so a closed data folder is plain files.
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {   // no room for the log, damaged …
+        const DbError e = SqlFailure(q.lastError());
+        q.finish();
+        db.close();
+        throw e;
+    }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     q.exec(QStringLiteral("PRAGMA busy_timeout=2000"));
     connections_.insert(path, name);
@@ -206,34 +212,42 @@ bool TDM::OpenTables(const QString& folder)
         ShowWarning(QStringLiteral("Nie udało się dokończyć ostatniego zapisu danych w folderze: ") + folder + u'\r' +
                     e.message());
     }
-    bool opened = true;
-    for (TTable* t : tables_)
-        if (!OpenTable(t, folder)) {
-            opened = false;
-            break;
-        }
-    if (opened) {
-        for (TQuery* q : queries_) {
-            q->close();
-            q->setFolder(folder);
+    // Every table that opens is used; each one that does not is named with its reason, and
+    // the commands that need it stay off.
+    QStringList failures, failedFiles;
+    for (TTable* t : tables_) {
+        const std::optional<DbError> e = openOne(t, folder);
+        if (e && !failedFiles.contains(t->fileName())) {
+            failedFiles << t->fileName();
+            failures << OpenFailureText(t->fileName(), folder, *e);
         }
     }
+    for (TQuery* q : queries_) {
+        q->close();
+        q->setFolder(folder);
+    }
+    if (!failures.isEmpty()) ShowWarning(failures.join(QStringLiteral("\r\r")) + QStringLiteral("\r\r") + RestoreHint());
     Q_EMIT folderChanged();
-    return opened;
+    return failures.isEmpty();
 }
 
-bool TDM::OpenTable(TTable* table, const QString& folder)
+std::optional<DbError> TDM::openOne(TTable* table, const QString& folder)
 {
     try {
         table->close();
         table->setFolder(folder);
         table->open();
-        return true;
-    } catch (const DbError&) {
-        ShowWarning(QStringLiteral("Nie udało się otworzyć pliku: ") + table->fileName() + u'\r' +
-                    QStringLiteral("w folderze: ") + folder);
-        return false;
+        return std::nullopt;
+    } catch (const DbError& e) {
+        return e;
     }
+}
+
+bool TDM::OpenTable(TTable* table, const QString& folder)
+{
+    const std::optional<DbError> e = openOne(table, folder);
+    if (e) ShowWarning(OpenFailureText(table->fileName(), folder, *e) + QStringLiteral("\r\r") + RestoreHint());
+    return !e;
 }
 
 void TDM::CloseDatabase()

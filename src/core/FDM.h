@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A statement that writes: its text and its positional or named (":Name") arguments.
 struct TStatement {
@@ -130,6 +131,7 @@ private:
     int correctionValue(int formKind, int box, const char* column);
     Amount sumForeign(int podatId, int person, int count, int box, const char* column);
     void closeConnections();
+    std::optional<DbError> openOne(TTable* table, const QString& folder);
 
     QVector<TTable*> tables_;
     QVector<TQuery*> queries_;
@@ -142,7 +144,7 @@ private:
     QString connPrefix_;
     std::unique_ptr<TFolderLock> lock_;   // of the folder the tables are opened in
     int saveDepth_ = 0;
-    bool saveSpoilt_ = false;           // an inner save was taken back
+    bool saveSpoilt_ = false;           // an inner save was taken back, or a write failed
     QVector<SaveFile> saveFiles_;
     QString pendingJournal_;            // folder whose journal is still to be finished
 };

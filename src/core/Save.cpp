@@ -159,6 +159,9 @@ QSqlQuery TDM::runWrite(const QSqlDatabase& db, const QString& filePath, const T
     if (!pendingJournal_.isEmpty() && saveFiles_.isEmpty()) finishJournal(pendingJournal_);
     SaveFile* file = nullptr;
     if (saveDepth_ > 0) {
+        // After a refused write the engine may have ended the save's transaction itself; a
+        // later write would then be stored on its own.
+        if (saveSpoilt_) throw DbError(QStringLiteral("Zapis został przerwany; nic nie zapisano."));
         for (SaveFile& f : saveFiles_)
             if (f.path == filePath) file = &f;
         if (!file) {
@@ -167,10 +170,15 @@ QSqlQuery TDM::runWrite(const QSqlDatabase& db, const QString& filePath, const T
             file = &saveFiles_.back();
         }
     }
-    QSqlQuery q = prepared(db, st);
-    RunQuery(q);
-    if (file) file->statements.push_back(st);
-    return q;
+    try {
+        QSqlQuery q = prepared(db, st);
+        RunQuery(q);
+        if (file) file->statements.push_back(st);
+        return q;
+    } catch (...) {
+        if (saveDepth_ > 0) saveSpoilt_ = true;
+        throw;
+    }
 }
 
 void TDM::beginSave()

@@ -2,15 +2,52 @@
 
 #include "core/FDM.h"
 #include "core/StoreSql.h"
+#include "core/TableFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
 
 namespace {
 
 bool isTextType(FieldType t)
 {
     return t == FieldType::Text || t == FieldType::Memo || t == FieldType::FormattedMemo;
+}
+
+// Characters as the user counts them: a letter outside the basic plane (an emoji) is one.
+qsizetype characterCount(const QString& s)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i, ++n)
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
+    return n;
+}
+
+// Half of a surrogate pair on its own is no character: stored as UTF-8 it would turn into
+// a replacement mark or take a neighbour with it. It is left out.
+QString withoutLoneSurrogates(const QString& s)
+{
+    qsizetype i = 0;
+    for (; i < s.size(); ++i) {
+        if (!s[i].isSurrogate()) continue;
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    if (i == s.size()) return s;
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        if (!s[k].isSurrogate()) out += s[k];
+        else if (s[k].isHighSurrogate() && k + 1 < s.size() && s[k + 1].isLowSurrogate()) {
+            out += s[k];
+            out += s[++k];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -39,19 +76,25 @@ void TTable::open()
 {
     if (isOpen()) return;
     const QString path = filePath();
-    if (!QFileInfo(path).isFile())
-        throw DbError(QStringLiteral("Brak pliku %1").arg(QDir::toNativeSeparators(path)));
+    CheckTableFileBeforeOpening(path);
     QSqlDatabase db = dm_->connectionFor(def_, folder_);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=%1")
-                    .arg(u'\'' + def_.sqlName + u'\'')) ||
-        !q.next() || q.value(0).toInt() != 1)
-        throw DbError(QStringLiteral("Plik %1 nie zawiera tabeli %2").arg(QDir::toNativeSeparators(path), def_.sqlName));
+                    .arg(u'\'' + def_.sqlName + u'\'')))
+        throw SqlFailure(q.lastError());
+    if (!q.next() || q.value(0).toInt() != 1)
+        throw DbError(QStringLiteral("Plik nie zawiera tabeli %1.").arg(def_.sqlName), QDir::toNativeSeparators(path),
+                      StoreFault::Damaged);
     db_ = db;
     state_ = State::Browse;
     idsValid_ = false;
     curId_ = 0;
-    first();
+    try {
+        first();   // reads the table through: a damaged one fails here
+    } catch (...) {
+        close();
+        throw;
+    }
     Q_EMIT dataChanged();
 }
 
@@ -423,7 +466,7 @@ QVariant TTable::toStored(const TFieldDef& f, const QVariant& v) const
     case FieldType::Integer:
     case FieldType::AutoInc: return QVariant(v.toLongLong());
     default: {
-        const QString s = v.toString();
+        const QString s = withoutLoneSurrogates(v.toString());
         return s.isEmpty() ? QVariant() : QVariant(s);  // an empty text is a null column
     }
     }
@@ -477,10 +520,10 @@ void TTable::validate() const
         const TFieldDef& f = def_.fields[i];
         const QVariant& v = buf_[i];
         if (v.isNull()) continue;
-        if (f.type == FieldType::Text && f.size > 0 && v.toString().size() > f.size)
+        if (f.type == FieldType::Text && f.size > 0 && characterCount(v.toString()) > f.size)
             throw DbError(QStringLiteral("Tekst w polu %1 jest za długi: %2 znaków, dopuszczalne %3.")
                               .arg(f.name)
-                              .arg(v.toString().size())
+                              .arg(characterCount(v.toString()))
                               .arg(f.size));
         if (f.type == FieldType::SmallInt && (v.toLongLong() < -32768 || v.toLongLong() > 32767))
             throw DbError(QStringLiteral("Wartość %1 w polu %2 jest poza zakresem.").arg(v.toString(), f.name));

@@ -42,7 +42,11 @@ bool storedRow(TDM* dm, const QString& component, int podatId, int person)
 {
     TTable* t = dm->table(component);
     if (!t) return false;
-    t->ensureOpen();
+    try {
+        t->ensureOpen();
+    } catch (const DbError&) {
+        return false;   // a file that did not open: its commands are off already
+    }
     if (dm->TableHasField(t, QStringLiteral("Rodz")))
         return !t->lookup({QStringLiteral("PodatId"), QStringLiteral("Rodz")}, {podatId, RodzCode(person)},
                           QStringLiteral("PodatId"))

@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -28,23 +32,77 @@ TEST_F(DataStore, EveryTableOpensWithItsColumns)
     EXPECT_TRUE(messages->records().isEmpty());
 }
 
-TEST_F(DataStore, MissingTableStopsOpeningWithOneWarning)
+// A table file that does not open is named with its reason; every other table opens and
+// works, and the queries are pointed at the folder.
+TEST_F(DataStore, DamagedFilesAreExplainedAndTheOtherTablesWork)
 {
-    dm.reset();
-    ASSERT_TRUE(QFile::remove(data->path() + QStringLiteral("/Pit38.db")));
-    messages->clear();
-    dm = std::make_unique<TDM>(false);
-    EXPECT_FALSE(dm->OpenTables(data->path()));
-    ASSERT_EQ(messages->count(), 1);
-    EXPECT_EQ(messages->records()[0].caption, QStringLiteral("Uwaga"));
-    EXPECT_EQ(messages->records()[0].text,
-              QStringLiteral("Nie udało się otworzyć pliku: Pit38.db\rw folderze: ") + data->path());
-    QStringList open;
-    for (TTable* t : dm->tables())
-        if (t->isOpen()) open << t->name();
-    EXPECT_EQ(open, (QStringList{"Podatnik", "aPodatnik", "Pit36", "Pit36L", "Pit37"}));
-    // The queries were not pointed at the folder: they still look in the working folder.
-    EXPECT_THROW(dm->Kraje->open(), DbError);
+    struct Case {
+        const char* file;
+        const char* component;
+        std::function<bool(const QString&)> damage;   // false: cannot be made here
+        QString reason;
+    };
+    const auto rewrite = [](const QString& path, const std::function<void(QByteArray&)>& change) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        QByteArray b = f.readAll();
+        f.close();
+        change(b);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        return f.write(b) == b.size();
+    };
+    const auto chmod = [](const QString& path, QFileDevice::Permissions p, bool readable) {
+        QFile::setPermissions(path, p);
+        // Permissions do not bind every user (the administrator reads and writes anyway).
+        return QFileInfo(path).isReadable() == readable && !QFileInfo(path).isWritable();
+    };
+    const Case cases[] = {
+        {"Pit38.db", "Pit38", [](const QString& p) { return QFile::remove(p); }, QStringLiteral("Brak pliku.")},
+        {"PitB.DB", "PitB",
+         [&](const QString& p) { return rewrite(p, [](QByteArray& b) { for (char& c : b) c = char(std::rand()); }); },
+         QStringLiteral("Plik nie jest plikiem danych programu.")},
+        {"Imiona.DB", "Imiona", [&](const QString& p) { return rewrite(p, [](QByteArray& b) { b.truncate(b.size() / 2); }); },
+         QStringLiteral("Plik jest uszkodzony. Plik jest niepełny (ucięty).")},
+        {"OPP.db", "Opp",
+         [&](const QString& p) {
+             return rewrite(p, [](QByteArray& b) {
+                 for (qsizetype i = b.size() / 2; i < b.size() / 2 + 8192 && i < b.size(); ++i) b[i] = char(0x5a);
+             });
+         },
+         QStringLiteral("Plik jest uszkodzony.")},
+        {"Urzedy.db", "Urzedy", [&](const QString& p) { return chmod(p, {}, false); }, QStringLiteral("Brak uprawnień do pliku.")},
+        {"Korekta.db", "Korekta",
+         [&](const QString& p) { return chmod(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup, true); },
+         QStringLiteral("Plik jest tylko do odczytu.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        dm.reset();
+        data = std::make_unique<TempDataFolder>();
+        const QString path = data->path() + u'/' + QString::fromLatin1(c.file);
+        if (!c.damage(path)) {
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            continue;
+        }
+        messages->clear();
+        dm = std::make_unique<TDM>(false);
+        EXPECT_FALSE(dm->OpenTables(data->path()));
+        ASSERT_EQ(messages->count(), 1);
+        EXPECT_EQ(messages->records()[0].caption, QStringLiteral("Uwaga"));
+        const QString text = messages->records()[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Nie udało się otworzyć pliku: ") + QString::fromLatin1(c.file) +
+                                    QStringLiteral("\rw folderze: ") + data->path() + u'\r' + c.reason))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(
+            "\r\rDane można odtworzyć z kopii bezpieczeństwa: System → Odtwarzanie danych.")));
+        for (TTable* t : dm->tables())
+            EXPECT_EQ(t->isOpen(), t->name() != QLatin1String(c.component)) << t->name().toStdString();
+        // The register works: a taxpayer is added and found through the queries.
+        addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"), {{QStringLiteral("Miasto"), QStringLiteral("Kraków")}});
+        dm->Miasta->open();
+        EXPECT_EQ(dm->Miasta->asString(QStringLiteral("Miasto")), QStringLiteral("Kraków"));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }
 
 TEST_F(DataStore, IdsAreNeverHandedOutAgain)
@@ -102,6 +160,36 @@ TEST_F(DataStore, OverLongTextIsRefusedNotCut)
     // Fifty Polish letters fit.
     addTaxpayer(QString(50, u'Ś'), QStringLiteral("Jan"));
     EXPECT_EQ(t->asString(QStringLiteral("Nazwisko")).size(), 50);
+}
+
+TEST_F(DataStore, TextLengthsCountCharactersAndLoneSurrogatesAreLeftOut)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");   // one character, two UTF-16 units
+    TTable* t = dm->Podatnik;
+    // Fifty emoji fit a surname of fifty characters; fifty-one are refused as 51 characters.
+    addTaxpayer(emoji.repeated(50), QStringLiteral("Jan"));
+    EXPECT_EQ(t->asString(QStringLiteral("Nazwisko")), emoji.repeated(50));
+    t->append();
+    t->setValue(QStringLiteral("Nazwisko"), emoji.repeated(51));
+    try {
+        t->post();
+        FAIL() << "post accepted 51 characters";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral(": 51 znaków, dopuszczalne 50."))) << e.what();
+    }
+    // Half a pair typed on its own goes; the letters beside it stay.
+    const struct {
+        QString typed, stored;
+    } cases[] = {
+        {QStringLiteral("Ab") + QChar(0xD83D) + QStringLiteral("cd"), QStringLiteral("Abcd")},
+        {QChar(0xDE00) + QStringLiteral("Ola"), QStringLiteral("Ola")},
+        {QStringLiteral("Ewa") + QChar(0xD83D), QStringLiteral("Ewa")},
+        {QStringLiteral("Ewa") + emoji + QChar(0xDE00), QStringLiteral("Ewa") + emoji},
+    };
+    for (const auto& c : cases) {
+        const int id = addTaxpayer(c.typed, QStringLiteral("Jan"));
+        EXPECT_EQ(t->lookup({QStringLiteral("PodatId")}, {id}, QStringLiteral("Nazwisko")).toString(), c.stored);
+    }
 }
 
 TEST_F(DataStore, EveryPostIsOnDiskAtOnce)

@@ -106,6 +106,31 @@ TEST_F(IdentificationTest, SaveWritesChangedFieldsBackToTheRegister)
     EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("MImie")), QStringLiteral("Anna"));
 }
 
+// A save is checked whole: a street too long for the register refuses the save, and the new
+// surname typed beside it is not stored either, nor is the form's row.
+TEST_F(IdentificationTest, ASaveWithOneRefusedFieldChangesNoTable)
+{
+    const int id = addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"));
+    TPit37 m;
+    ASSERT_TRUE(m.Load(id));
+    m.SetText(m.Id().box(stPodatnik, idNazwisko), QStringLiteral("Kowalski"));
+    m.SetText(m.Id().box(stPodatnik, idUlica), QString(31, u'u'));
+    TypeBox(m, 39, "30000.00"_zl);
+    EXPECT_FALSE(WrittenOrReported(QStringLiteral("Nie zapisano."), [&] { m.Save(); }));
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("Ulica"))) << messages->texts()[0].toStdString();
+    ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+    EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("Nazwisko")), QStringLiteral("Nowak"));
+    EXPECT_TRUE(dm->Podatnik->isNull(QStringLiteral("Ulica")));
+    EXPECT_EQ(dm->Pit37->recordCount(), 0);
+    // Mended, the same save stores all of it.
+    m.SetText(m.Id().box(stPodatnik, idUlica), QString(30, u'u'));
+    EXPECT_TRUE(WrittenOrReported(QString(), [&] { m.Save(); }));
+    ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+    EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("Nazwisko")), QStringLiteral("Kowalski"));
+    EXPECT_EQ(dm->Pit37->recordCount(), 1);
+}
+
 // Spouse amounts typed under joint filing stay stored after a change to individual filing,
 // but neither count, show nor get checked until the filing is joint again.
 TEST_F(IdentificationTest, SpouseAmountsKeptButLeftOutWhileNotJoint)

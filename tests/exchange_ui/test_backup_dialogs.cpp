@@ -142,7 +142,11 @@ TEST_F(BackupDialogs, RestoreFromTheMainWindowComesBackToTheSameTaxpayer)
     ASSERT_TRUE(form.command(QStringLiteral("KopiaBezp"))->isEnabled());
 
     EXPECT_EQ(restoreFromMenu(form, true), QStringList{QStringLiteral("TWczytajKopieFrm")});
-    EXPECT_EQ(messages->texts().last(), QStringLiteral("Odtworzenie danych zakończyło się pomyślnie."));
+    const QStringList texts = messages->texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[texts.size() - 2], QStringLiteral("Odtworzenie danych zakończyło się pomyślnie."));
+    // The files put in place are checked through at once.
+    EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Wszystkie pliki danych są w porządku.\r"))) << texts.last().toStdString();
 
     ASSERT_TRUE(dm->Podatnik->isOpen());
     EXPECT_EQ(dm->Podatnik->recordCount(), 3);

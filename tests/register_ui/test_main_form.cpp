@@ -306,7 +306,7 @@ TEST_F(MainForm, MenusInTheirOrder)
                            QStringLiteral("Wczytaj dane podatników - Biuro Kadmo"),
                            QStringLiteral("Dane biura rachunkowego"), QStringLiteral("-"),
                            QStringLiteral("Kopia bezpieczeństwa"), QStringLiteral("Odtwarzanie danych"),
-                           QStringLiteral("-"), QStringLiteral("Eksport danych podatników"),
+                           QStringLiteral("Sprawdź dane"), QStringLiteral("-"), QStringLiteral("Eksport danych podatników"),
                            QStringLiteral("Import danych podatników"), QStringLiteral("-"),
                            QStringLiteral("Folder danych…"), QStringLiteral("-"), QStringLiteral("Zakończ")}));
     EXPECT_EQ(items(bar[1]), (QStringList{QStringLiteral("&Parametry domyślne"), QStringLiteral("-"),
@@ -321,6 +321,62 @@ TEST_F(MainForm, MenusInTheirOrder)
                            QStringLiteral("PIT/Z - małżonek"), QStringLiteral("PIT/ZG - małżonek"),
                            QStringLiteral("NIP-1 - małżonek"), QStringLiteral("NIP-3 - małżonek")}));
     EXPECT_EQ(items(bar[3]), items(bar[2]));
+}
+
+// A table file that did not open turns off the commands that need it, and only those.
+TEST_F(MainForm, ADamagedFileTurnsOffTheCommandsThatNeedIt)
+{
+    addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"),
+                {{QStringLiteral("Glowny"), QStringLiteral("PIT-37")}, {QStringLiteral("PitO"), 1}});
+    form.reset();
+    dm.reset();
+    const auto spoil = [this](const char* file) {
+        QFile f(data->path() + u'/' + QString::fromLatin1(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(5000, 'x'));
+    };
+    spoil("Pit37.db");
+    spoil("Urzedy.db");
+    dm = std::make_unique<TDM>(false);
+    EXPECT_FALSE(dm->OpenTables(data->path()));
+    reopen();
+    registerEveryCommand();
+    form->RefreshListButtons();
+    form->RefreshTaxpayerActions();
+    // PIT-37 and whatever needs the offices are off; PIT/O and the notes work.
+    EXPECT_FALSE(form->FormButton(tfMain, 0)->isEnabled());
+    EXPECT_TRUE(form->FormButton(tfPitO, 0)->isEnabled() || !form->TaxpayerActions().forms[tfPitO].edit);
+    for (const char* c : {"Dodaj", "Popraw", "Urzedy", "Przelew", "Usun", "Kopiuj", "ParametryDomyslne", "Import"})
+        EXPECT_FALSE(enabled(c)) << c;
+    for (const char* c : {"Notatki", "KorektaWsp", "KopiaBezp", "Odtwarzanie", "SprawdzDane", "DaneBiura"})
+        EXPECT_TRUE(enabled(c)) << c;
+    ASSERT_EQ(messages->count(), 1);   // the warning at opening, nothing since
+}
+
+TEST_F(MainForm, CheckingTheDataFindsAFileDamagedOnPurpose)
+{
+    form->CheckData();
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Info);
+    EXPECT_TRUE(messages->texts()[0].startsWith(QStringLiteral("Wszystkie pliki danych są w porządku.\rPodatnik.db: w porządku\r")))
+        << messages->texts()[0].toStdString();
+
+    // A stretch in the middle of a file overwritten while the program runs.
+    {
+        QFile f(data->path() + QStringLiteral("/OPP.db"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(f.size() / 2));
+        f.write(QByteArray(8192, 'Z'));
+    }
+    messages->clear();
+    form->CheckData();
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->records()[0].kind, MessageKind::Warning);
+    const QStringList lines = messages->texts()[0].split(u'\r');
+    EXPECT_EQ(lines[0], QStringLiteral("Liczba uszkodzonych plików danych: 1."));
+    EXPECT_TRUE(lines.contains(QStringLiteral("OPP.db: Plik jest uszkodzony."))) << messages->texts()[0].toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Podatnik.db: w porządku")));
+    EXPECT_EQ(lines.last(), QStringLiteral("Dane można odtworzyć z kopii bezpieczeństwa: System → Odtwarzanie danych."));
 }
 
 TEST_F(MainForm, QuitAsksFirst)

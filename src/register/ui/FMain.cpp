@@ -8,6 +8,9 @@
 #include "register/ui/EditorFrm.h"
 #include "register/ui/FBiuroFrm.h"
 #include "core/FDM.h"
+#include "core/TableFile.h"
+
+#include <algorithm>
 #include "register/ui/FDomyslneFrm.h"
 #include "register/ui/FPodatnikFrm.h"
 #include "register/ui/FUrzedyTbl.h"
@@ -70,7 +73,57 @@ bool worksWithoutTables(const QString& command)
 {
     static const QStringList names{QStringLiteral("Zamknij"), QStringLiteral("Zakoncz"), QStringLiteral("FolderDanych"),
                                    QStringLiteral("OpcjeNadruku"), QStringLiteral("OProgramie")};
-    return names.contains(command);
+    // A folder whose register did not open can still be checked and restored from a backup.
+    static const QStringList folderNames{QStringLiteral("SprawdzDane"), QStringLiteral("Odtwarzanie")};
+    return names.contains(command) || (folderNames.contains(command) && DM() && !DM()->folder().isNull());
+}
+
+// The tables a command works on, by component. A command whose table did not open stays
+// off rather than failing later with a wrong cause.
+QStringList tablesNeeded(const QString& command)
+{
+    const QStringList entry{QStringLiteral("Podatnik"), QStringLiteral("aPodatnik"), QStringLiteral("Urzedy"),
+                            QStringLiteral("Domysl"), QStringLiteral("Imiona")};
+    if (command == QLatin1String("Usun") || command == QLatin1String("Kopiuj") || command == QLatin1String("KopiujDane")) {
+        // Every table with rows of a taxpayer: deleting or copying half a taxpayer is worse
+        // than not at all.
+        QStringList all;
+        for (const TTable* t : DM()->tables())
+            if (t->def().fieldIndex(QStringLiteral("PodatId")) >= 0) all << t->name();
+        return all;
+    }
+    static const QHash<QString, QStringList> fixed{
+        {QStringLiteral("Dodaj"), entry},
+        {QStringLiteral("Popraw"), entry},
+        {QStringLiteral("Import"), entry},
+        {QStringLiteral("Wczytaj2007"), entry},
+        {QStringLiteral("WczytajKadmo"), entry},
+        {QStringLiteral("Eksport"), {QStringLiteral("Podatnik"), QStringLiteral("Urzedy")}},
+        {QStringLiteral("Notatki"), {QStringLiteral("Podatnik")}},
+        {QStringLiteral("Przelew"), {QStringLiteral("Podatnik"), QStringLiteral("Urzedy")}},
+        {QStringLiteral("Urzedy"), {QStringLiteral("Urzedy")}},
+        {QStringLiteral("DaneBiura"), {QStringLiteral("Domysl")}},
+        {QStringLiteral("ParametryDomyslne"), {QStringLiteral("Domysl"), QStringLiteral("Urzedy")}},
+        {QStringLiteral("KorektaWsp"), {QStringLiteral("Korekta")}},
+    };
+    if (const auto it = fixed.constFind(command); it != fixed.constEnd()) return *it;
+    for (const TTaxpayerFormDef& d : TaxpayerForms()) {
+        if (command != TMainForm::EditCommandName(d.slot) && !d.actionNames.contains(command)) continue;
+        QStringList t{QStringLiteral("Podatnik"), QStringLiteral("Urzedy"), QStringLiteral("KwotyTbl")};
+        if (!d.table.isEmpty()) t << d.table;
+        if (d.actionNames.contains(command)) t << QStringLiteral("Marginesy") << QStringLiteral("Korekta");
+        return t;
+    }
+    return {};
+}
+
+bool tablesReady(const QString& command)
+{
+    for (const QString& name : tablesNeeded(command)) {
+        const TTable* t = DM()->table(name);
+        if (t && !t->isOpen()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -184,6 +237,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         TAboutBox f(this);
         f.exec();
     });
+    setCommand(QStringLiteral("SprawdzDane"), [this] { CheckData(); });
     setCommand(QStringLiteral("FolderDanych"),
                [this] { ChooseDataFolder(DM(), TDataFolderFrm::Mode::Switch, QString(), this); });
     chooser_ = new TWyborZal(this);
@@ -266,8 +320,8 @@ void TMainForm::setRule(QAction* a, bool allowed)
     a->setProperty(kRuleProperty, allowed);
     const QString name = a->objectName();
     const TAvailable available = available_.value(name);
-    a->setEnabled(allowed && handlers_.contains(name) && (tablesOpen() || worksWithoutTables(name)) &&
-                  (!available || available()));
+    a->setEnabled(allowed && handlers_.contains(name) &&
+                  ((tablesOpen() && tablesReady(name)) || worksWithoutTables(name)) && (!available || available()));
 }
 
 void TMainForm::runCommand(const QString& name)
@@ -300,6 +354,7 @@ void TMainForm::buildMenus()
     system->addSeparator();
     system->addAction(makeCommand(QStringLiteral("KopiaBezp"), QStringLiteral("Kopia bezpieczeństwa")));
     system->addAction(makeCommand(QStringLiteral("Odtwarzanie"), QStringLiteral("Odtwarzanie danych")));
+    system->addAction(makeCommand(QStringLiteral("SprawdzDane"), QStringLiteral("Sprawdź dane")));
     system->addSeparator();
     system->addAction(makeCommand(QStringLiteral("Eksport"), QStringLiteral("Eksport danych podatników")));
     system->addAction(makeCommand(QStringLiteral("Import"), QStringLiteral("Import danych podatników")));
@@ -370,7 +425,7 @@ void TMainForm::buildToolBar()
     // Always allowed; enabled as soon as the handler is there.
     setRule(command(QStringLiteral("Dodaj")), true);
     setRule(command(QStringLiteral("Zamknij")), true);
-    for (const char* n : {"Wczytaj2007", "WczytajKadmo", "DaneBiura", "KopiaBezp", "Odtwarzanie", "Eksport",
+    for (const char* n : {"Wczytaj2007", "WczytajKadmo", "DaneBiura", "KopiaBezp", "Odtwarzanie", "SprawdzDane", "Eksport",
                           "Import", "FolderDanych", "Zakoncz", "ParametryDomyslne", "OpcjeNadruku", "KorektaWsp"})
         setRule(command(QString::fromLatin1(n)), true);
     for (const TTaxpayerFormDef& d : TaxpayerForms()) {
@@ -555,7 +610,9 @@ void TMainForm::DeleteTaxpayer()
     if (!Confirm(DeleteTaxpayerQuestion(p->asString(QStringLiteral("Imie")), p->asString(QStringLiteral("Nazwisko")))))
         return;
     try {
+        TSave save(DM());   // all the taxpayer's rows go, or none
         DeleteCurrentTaxpayer(DM());
+        save.commit();
     } catch (const DbError&) {
         ShowError(DeleteTaxpayerFailedMessage());
     }
@@ -568,13 +625,23 @@ void TMainForm::CopyTaxpayer()
 {
     if (!tablesOpen()) return;
     try {
+        TSave save(DM());
         CopyCurrentTaxpayer(DM());
+        save.commit();
     } catch (const DbError& e) {
         ShowError(CopyTaxpayerFailedMessage() + u'\n' + e.message());
     }
     ReloadList();
     RefreshListButtons();
     RefreshTaxpayerActions();
+}
+
+void TMainForm::CheckData()
+{
+    const QVector<TFileCheck> checks = CheckDataFiles(DM());
+    const QString report = CheckReport(checks);
+    if (std::all_of(checks.begin(), checks.end(), [](const TFileCheck& c) { return c.ok; })) ShowInfo(report);
+    else ShowWarning(report);
 }
 
 void TMainForm::SearchSurname(const QString& text)
@@ -613,6 +680,8 @@ void TMainForm::ReopenTablesAfter(const TCommand& command)
     if (dm->Podatnik->isOpen()) return;
     if (folder.isNull()) dm->OpenTables();
     else dm->OpenTables(folder);
+    // The files just put in place are checked through.
+    CheckData();
     ReloadList();
     if (id > 0 && tablesOpen()) dm->Podatnik->locate(QStringLiteral("PodatId"), id);
     showCurrentRow();

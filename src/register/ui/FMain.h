@@ -4,7 +4,7 @@
 // Every command is a named QAction. A command runs a handler registered with setCommand;
 // a command without a handler stays disabled, so menu items and buttons of functions that
 // other modules bring are present but do nothing until those modules register them:
-//   menu "System":  Wczytaj2007, WczytajKadmo, DaneBiura, KopiaBezp, Odtwarzanie, Eksport,
+//   menu "System":  Wczytaj2007, WczytajKadmo, DaneBiura, KopiaBezp, Odtwarzanie, SprawdzDane, Eksport,
 //                   Import, FolderDanych, Zakoncz
 //   menu "Opcje":   ParametryDomyslne, OpcjeNadruku, KorektaWsp
 //   menu bar:       Urzedy, OProgramie
@@ -55,6 +55,8 @@ public:
     static QString EditCommandName(TaxpayerForm slot);
 
     void RefreshListButtons();
+    // "System" -> "Sprawdź dane": checks every table file and reports each one.
+    void CheckData();
     void RefreshTaxpayerActions();
     const TTaxpayerActions& TaxpayerActions() const { return actions_; }
 
