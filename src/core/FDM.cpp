@@ -217,6 +217,13 @@ bool TDM::OpenTables(const QString& folder)
     QStringList failures, failedFiles;
     for (TTable* t : tables_) {
         const std::optional<DbError> e = openOne(t, folder);
+        if (e && t == Podatnik && !QFileInfo::exists(t->filePath())) {
+            // No register: this is no data folder (moved, renamed, never made); naming every
+            // other missing file would say nothing more.
+            ShowWarning(OpenFailureText(t->fileName(), folder, *e));
+            Q_EMIT folderChanged();
+            return false;
+        }
         if (e && !failedFiles.contains(t->fileName())) {
             failedFiles << t->fileName();
             failures << OpenFailureText(t->fileName(), folder, *e);

@@ -117,7 +117,9 @@ TEST_F(Start, MachineWideFolderThatDoesNotOpenLeadsToTheChoice)
     ASSERT_TRUE(runScripted(script, [&] { return OpenDataFolderAtStart(&dm); }));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.texts().first(),
-              QStringLiteral("Nie udało się otworzyć pliku: Podatnik.db\rw folderze: ") + foreign + u'/');
+              QStringLiteral("Nie udało się otworzyć pliku: Podatnik.db\rw folderze: ") + foreign + u'/' +
+                  QStringLiteral("\rBrak pliku.\nSzczegóły techniczne: ") + QDir::toNativeSeparators(foreign) +
+                  QStringLiteral("/Podatnik.db"));
     EXPECT_TRUE(dm.Podatnik->isOpen());
     EXPECT_EQ(dm.Podatnik->recordCount(), 0);
     EXPECT_EQ(OpenDataFolder(&dm), QDir::toNativeSeparators(place));

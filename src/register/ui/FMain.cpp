@@ -68,6 +68,13 @@ bool tablesOpen()
     return DM() && DM()->Podatnik->isOpen();
 }
 
+bool anyTableOpen()
+{
+    if (!DM()) return false;
+    const auto& t = DM()->tables();
+    return std::any_of(t.begin(), t.end(), [](const TTable* x) { return x->isOpen(); });
+}
+
 // The commands that work without a data folder; every other one needs the tables.
 bool worksWithoutTables(const QString& command)
 {
@@ -75,7 +82,7 @@ bool worksWithoutTables(const QString& command)
                                    QStringLiteral("OpcjeNadruku"), QStringLiteral("OProgramie")};
     // A folder whose register did not open can still be checked and restored from a backup.
     static const QStringList folderNames{QStringLiteral("SprawdzDane"), QStringLiteral("Odtwarzanie")};
-    return names.contains(command) || (folderNames.contains(command) && DM() && !DM()->folder().isNull());
+    return names.contains(command) || (folderNames.contains(command) && anyTableOpen());
 }
 
 // The tables a command works on, by component. A command whose table did not open stays
@@ -109,7 +116,8 @@ QStringList tablesNeeded(const QString& command)
     if (const auto it = fixed.constFind(command); it != fixed.constEnd()) return *it;
     for (const TTaxpayerFormDef& d : TaxpayerForms()) {
         if (command != TMainForm::EditCommandName(d.slot) && !d.actionNames.contains(command)) continue;
-        QStringList t{QStringLiteral("Podatnik"), QStringLiteral("Urzedy"), QStringLiteral("KwotyTbl")};
+        QStringList t{QStringLiteral("Podatnik"), QStringLiteral("KwotyTbl")};
+        if (d.slot == tfMain) t << QStringLiteral("Urzedy");   // the declarations name the office
         if (!d.table.isEmpty()) t << d.table;
         if (d.actionNames.contains(command)) t << QStringLiteral("Marginesy") << QStringLiteral("Korekta");
         return t;
