@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <functional>
+
 namespace {
 
 class MainForm : public DataFolderTest {
@@ -155,7 +157,7 @@ TEST_F(MainForm, SurnameTypeAheadIgnoresLetterCase)
         {"kowals", "Kowalski"},
         {"kowalsx", "Kowalski"}, // no match: stays
         {"łu", "Łukasik"},
-        {"zz", "Łukasik"},
+        {"zz", "KOWALCZYK"},     // no match: stays on the first row, where clearing the box went
     };
     for (const Step& s : steps) {
         form->SurnameBox()->clear();
@@ -164,6 +166,29 @@ TEST_F(MainForm, SurnameTypeAheadIgnoresLetterCase)
         EXPECT_EQ(form->ListModel()->data(form->ListModel()->index(selectedRow(), 1), Qt::DisplayRole).toString(),
                   QString::fromUtf8(s.expected))
             << s.typed;
+    }
+}
+
+TEST_F(MainForm, ClearingTheSurnameSearchGoesToTheFirstRow)
+{
+    for (const char* s : {"Abacki", "Nowak", "Żak"}) addTaxpayer(QString::fromUtf8(s), QStringLiteral("Jan"));
+    reopen();
+    form->show();
+    // By the × button and by Backspace: an empty text begins every surname.
+    auto clearByButton = [this] {
+        QTest::mouseClick(form->findChild<QAbstractButton*>(QStringLiteral("CzyscNazwisko")), Qt::LeftButton);
+    };
+    auto clearByBackspace = [this] {
+        form->SurnameBox()->setFocus();
+        form->SurnameBox()->end(false);
+        while (!form->SurnameBox()->text().isEmpty()) QTest::keyClick(form->SurnameBox(), Qt::Key_Backspace);
+    };
+    for (const auto& clear : {std::function<void()>(clearByButton), std::function<void()>(clearByBackspace)}) {
+        TypeText(form->SurnameBox(), QStringLiteral("ż"));
+        ASSERT_EQ(currentSurname(), QStringLiteral("Żak"));
+        clear();
+        EXPECT_EQ(currentSurname(), QStringLiteral("Abacki"));
+        EXPECT_EQ(selectedRow(), 0);
     }
 }
 

@@ -654,7 +654,12 @@ void TMainForm::CheckData()
 
 void TMainForm::SearchSurname(const QString& text)
 {
-    if (!tablesOpen() || text.isEmpty()) return;
+    if (!tablesOpen()) return;
+    // An empty text begins every surname: the first row (after × or the last Backspace).
+    if (text.isEmpty()) {
+        DM()->Podatnik->first();
+        return;
+    }
     DM()->Podatnik->locate(QStringLiteral("Nazwisko"), text, TTable::CaseInsensitive | TTable::PartialKey);
 }
 
