@@ -69,8 +69,8 @@ Amount sumPitB(int podatId, int person, int skip, bool costs)
 
 }  // namespace
 
-Amount TDM::SumPitBIncome(int podatId, int person, int skip) { return sumPitB(podatId, person, skip, false); }
-Amount TDM::SumPitBCosts(int podatId, int person, int skip) { return sumPitB(podatId, person, skip, true); }
+Amount SumPitBIncome(int podatId, int person, int skip) { return sumPitB(podatId, person, skip, false); }
+Amount SumPitBCosts(int podatId, int person, int skip) { return sumPitB(podatId, person, skip, true); }
 
 TPitB::TPitB(bool czescD) : TZalacznik(kBoxes, fkPitB, kDef, OsobaLayout(1, 4, 5, 6, 7)), czescD_(czescD)
 {
@@ -211,8 +211,8 @@ void TPitB::Calculate()
         revenue = przychod_;
         costs = koszty_;
         if (LiczbaZal() > 1) {
-            revenue += DM()->SumPitBIncome(PodatId, Osoba, NrZal);
-            costs += DM()->SumPitBCosts(PodatId, Osoba, NrZal);
+            revenue += SumPitBIncome(PodatId, Osoba, NrZal);
+            costs += SumPitBCosts(PodatId, Osoba, NrZal);
         }
     }
     set(53, revenue);

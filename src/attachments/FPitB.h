@@ -63,3 +63,9 @@ private:
     std::map<int, QString> teksty_;
     Amount przychod_, koszty_;
 };
+
+// The sums of a person's PIT/B attachments 1..n (the attachment revenue, the attachment costs),
+// each loaded in turn, leaving out the attachment `skip` (0: none); the PIT/B table stays on
+// the row it was on.
+Amount SumPitBIncome(int podatId, int person, int skip);
+Amount SumPitBCosts(int podatId, int person, int skip);

@@ -1,6 +1,7 @@
 #include "attachments/FPitZ.h"
 
 #include "core/FDM.h"
+#include "attachments/FPitB.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ void TPitZ::InsertPitBTotals(int firstBox)
 {
     if (firstBox != 7 && firstBox != 24) return;
     // As if typed: the boxes are filled, also with a total of 0.
-    const Amount revenue = DM()->SumPitBIncome(PodatId, Osoba, 0);
-    const Amount costs = DM()->SumPitBCosts(PodatId, Osoba, 0);
+    const Amount revenue = SumPitBIncome(PodatId, Osoba, 0);
+    const Amount costs = SumPitBCosts(PodatId, Osoba, 0);
     SetEmpty(firstBox, false);
     SetEmpty(firstBox + 1, false);
     SetField(firstBox, revenue);

@@ -80,9 +80,6 @@ public:
     int CorrectionY(int formKind, int box);
     Amount SumForeignIncome(int podatId, int person, int count, int box);
     Amount SumForeignCosts(int podatId, int person, int count, int box);
-    // Defined with the PIT/B model (FPitB.cpp), which they load attachment by attachment.
-    Amount SumPitBIncome(int podatId, int person, int skip);
-    Amount SumPitBCosts(int podatId, int person, int skip);
 
     // Error list.
     TBledyTbl* BledyTbl;

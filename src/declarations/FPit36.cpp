@@ -1,6 +1,7 @@
 #include "declarations/FPit36.h"
 
 #include "core/FDM.h"
+#include "attachments/FPitB.h"
 #include "forms/Rok2008.h"
 #include "attachments/FPitM.h"
 #include "attachments/FPitO.h"
@@ -396,8 +397,8 @@ void TPit36::loadBusinessRow(int side)
         set(b[0], fi);
         set(b[1], fc);
         if (pitB_[side] > 0) {
-            set(b[0], fi + DM()->SumPitBIncome(PodatId, side, 0));
-            set(b[1], fc + DM()->SumPitBCosts(PodatId, side, 0));
+            set(b[0], fi + SumPitBIncome(PodatId, side, 0));
+            set(b[1], fc + SumPitBCosts(PodatId, side, 0));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "declarations/FPit36L.h"
 
 #include "core/FDM.h"
+#include "attachments/FPitB.h"
 #include "forms/Rok2008.h"
 #include "attachments/FPitZ.h"
 #include "declarations/StalePit36L.h"
@@ -168,8 +169,8 @@ void TPit36L::LoadAttachments()
         set(26, z.Dochod + PositivePart(foreignIncome_, foreignCosts_));
         set(27, z.Strata + PositivePart(foreignCosts_, foreignIncome_));
     } else if (HasPitB()) {
-        pitBRevenue_ = DM()->SumPitBIncome(PodatId, stPodatnik, 0);
-        pitBCosts_ = DM()->SumPitBCosts(PodatId, stPodatnik, 0);
+        pitBRevenue_ = SumPitBIncome(PodatId, stPodatnik, 0);
+        pitBCosts_ = SumPitBCosts(PodatId, stPodatnik, 0);
     }
     TUtrata u;
     u.Load(PodatId, stPodatnik);

@@ -148,10 +148,10 @@ TEST_F(PitBTest, BusinessTotalsOfAPerson)
                           {0, 3, "400.00"_zl, "80.00"_zl}, {1, 0, "5.00"_zl, "1.00"_zl},
                           {1, 1, "0.00"_zl, "0.00"_zl}};
     for (const Case& c : cases) {
-        EXPECT_EQ(dm->SumPitBIncome(id, c.person, c.skip), c.revenue) << c.person << " skip " << c.skip;
-        EXPECT_EQ(dm->SumPitBCosts(id, c.person, c.skip), c.costs) << c.person << " skip " << c.skip;
+        EXPECT_EQ(SumPitBIncome(id, c.person, c.skip), c.revenue) << c.person << " skip " << c.skip;
+        EXPECT_EQ(SumPitBCosts(id, c.person, c.skip), c.costs) << c.person << " skip " << c.skip;
     }
-    EXPECT_EQ(dm->SumPitBIncome(999, 0, 0), Amount());   // no such taxpayer
+    EXPECT_EQ(SumPitBIncome(999, 0, 0), Amount());   // no such taxpayer
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -168,9 +168,9 @@ TEST_F(PitBTest, BusinessTotalsLeaveTheTablesOnTheirRows)
     const qint64 row = t->bookmark();
     ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), other));
     const qint64 taxpayer = dm->Podatnik->bookmark();
-    EXPECT_EQ(dm->SumPitBIncome(id, 0, 0), "300.00"_zl);
+    EXPECT_EQ(SumPitBIncome(id, 0, 0), "300.00"_zl);
     EXPECT_EQ(t->bookmark(), row);
-    EXPECT_EQ(dm->SumPitBCosts(id, 0, 1), Amount());
+    EXPECT_EQ(SumPitBCosts(id, 0, 1), Amount());
     EXPECT_EQ(t->bookmark(), row);
     EXPECT_EQ(dm->Podatnik->bookmark(), taxpayer);
     // Part D of a loaded attachment asks for the same sums: the row stays too.
@@ -183,7 +183,7 @@ TEST_F(PitBTest, BusinessTotalsLeaveTheTablesOnTheirRows)
     EXPECT_EQ(t->bookmark(), row);
     // A failure on the way (the register's file lost its table) still puts the row back.
     dm->Podatnik->exec(QStringLiteral("ALTER TABLE Podatnik RENAME TO Podatnik_old"));
-    EXPECT_THROW(dm->SumPitBIncome(id, 0, 0), DbError);
+    EXPECT_THROW(SumPitBIncome(id, 0, 0), DbError);
     EXPECT_EQ(t->bookmark(), row);
 }
 
