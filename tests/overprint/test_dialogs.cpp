@@ -4,6 +4,7 @@
 #include "overprint/ui/FKorekta.h"
 #include "overprint/ui/MarginesyFrm.h"
 #include "overprint/ui/FOpcjeDruku.h"
+#include "overprint/Korekty.h"
 
 #include "core/Config.h"
 #include "core/Globals.h"
@@ -296,6 +297,44 @@ TEST_F(DialogTest, InstalledCorrectionsCoverEveryPit37Entry)
     EXPECT_EQ(dm->Korekta->lookup({QStringLiteral("Pit"), QStringLiteral("Pole")}, {QStringLiteral("PIT-37"), 40},
                                   QStringLiteral("Opis")),
               QStringLiteral("40"));
+}
+
+// The rows the sheets ask for are the installed ones, and a folder that lacks some (made before
+// a form could be overprinted) gets them when the dialog opens, its own shifts untouched.
+TEST_F(DialogTest, CorrectionRowsFollowTheSheetsAndKeepTheUsersShifts)
+{
+    const QString pit37 = QStringLiteral("PIT-37");
+    QSet<int> fromSheets;
+    for (const TCorrectionRow& r : SheetCorrectionRows()) {
+        EXPECT_FALSE(r.opis.isEmpty()) << r.pit.toStdString() << ' ' << r.pole;
+        EXPECT_LE(r.opis.size(), 5);
+        EXPECT_LE(r.hint.size(), 65);
+        if (r.pit == pit37) fromSheets.insert(r.pole);
+    }
+    QSet<int> installed;
+    for (const auto& r : dm->Korekta->select(QStringLiteral("Pit = ?"), {pit37}, {QStringLiteral("Pole")}))
+        installed.insert(r[0].toInt());
+    EXPECT_EQ(fromSheets - installed, QSet<int>());
+    EXPECT_EQ(installed - fromSheets, QSet<int>());
+    EXPECT_EQ(AddMissingCorrectionRows(dm.get()), 0);   // a fresh folder has them all
+
+    // An older folder: the rows of boxes 40..50 missing, the user's shift of box 39 set.
+    dm->Korekta->exec(QStringLiteral("DELETE FROM Korekta WHERE Pit = ? AND Pole BETWEEN 40 AND 50"), {pit37});
+    dm->Korekta->exec(QStringLiteral("UPDATE Korekta SET KorX = 3, KorY = -2 WHERE Pit = ? AND Pole = 39"), {pit37});
+    const int before = dm->Korekta->recordCount();
+    TKorektaFrm k;
+    k.show();
+    EXPECT_EQ(dm->Korekta->recordCount(), before + 11);
+    EXPECT_EQ(k.rowCount(), before + 11);
+    const auto look = [&](int pole, const char* field) {
+        return dm->Korekta->lookup({QStringLiteral("Pit"), QStringLiteral("Pole")}, {pit37, pole},
+                                   QString::fromLatin1(field));
+    };
+    EXPECT_EQ(look(45, "Opis").toString(), QStringLiteral("45"));
+    EXPECT_EQ(look(45, "KorX").toInt(), 0);
+    EXPECT_EQ(look(39, "KorX").toInt(), 3);
+    EXPECT_EQ(look(39, "KorY").toInt(), -2);
+    EXPECT_EQ(AddMissingCorrectionRows(dm.get()), 0);
 }
 
 TEST_F(DialogTest, CorrectionDialogGoesToABoxAndPostsEdits)

@@ -1,6 +1,8 @@
 #include "overprint/ui/FKorekta.h"
 
+#include "core/DbError.h"
 #include "core/FDM.h"
+#include "overprint/Korekty.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -340,6 +342,9 @@ bool TKorektaFrm::eventFilter(QObject* o, QEvent* e)
 
 void TKorektaFrm::showEvent(QShowEvent* e)
 {
+    // A folder made before a form could be overprinted has no rows for that form yet.
+    WrittenOrReported(QStringLiteral("Nie udało się dodać pozycji nowych formularzy do korekty współrzędnych."),
+                      [] { AddMissingCorrectionRows(DM()); });
     Navigate(nbRefresh);
     QDialog::showEvent(e);
 }
