@@ -20,6 +20,8 @@ public:
     // Box 28: the year the exemption was used; only 0 or a year after 2001 is taken.
     void SetRok(int year);
     int Rok() const { return rok_; }
+    // The year prints on its comb as a count does.
+    int Count(int box) const override { return box == 28 ? rok_ : TZalacznik::Count(box); }
 
     // Puts the person's PIT/B revenue and costs totals (all attachments) into boxes 7 and 8
     // (firstBox 7) or 24 and 25 (firstBox 24), as if typed.

@@ -7,6 +7,7 @@
 #include "attachments/FPitM.h"
 #include "attachments/FPitO.h"
 #include "attachments/FPitZ.h"
+#include "attachments/FPitZArkusze.h"
 #include "attachments/FPitZG.h"
 #include "core/Globals.h"
 #include "declarations/FPit36.h"
@@ -58,7 +59,7 @@ const std::vector<TFormEntry>& entries()
         pit2K(),
         entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>),
         entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>),
-        entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>),
+        entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>, PitZArkusze),
         entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>),
         entry(fkNip1, "Nip1", 4, "5", true, false, nullptr),
         entry(fkNip3, "Nip3", 2, "4", true, false, nullptr),

@@ -5,6 +5,7 @@
 #include "editors/FPit37Frm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitOFrm.h"
+#include "editors/FPitZFrm.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ int pitDKind(int podatId)
 
 }  // namespace
 
-bool HasEditor(int kind) { return kind == fkPit37 || kind == fkPitO || kind == fkPitD; }
+bool HasEditor(int kind) { return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ; }
 
 std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
 {
@@ -26,6 +27,7 @@ std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* par
     case fkPit37: return std::make_unique<TPit37Frm>(t.podatId, parent);
     case fkPitO: return std::make_unique<TPitOFrm>(t.podatId, t.nrZal, parent);
     case fkPitD: return std::make_unique<TPitDFrm>(t.podatId, pitDKind(t.podatId), parent);
+    case fkPitZ: return std::make_unique<TPitZFrm>(t.podatId, t.person, parent);
     default: return nullptr;
     }
 }

@@ -340,7 +340,11 @@ TOpisStrony TOpisStrony::FromSheet(const TSheet& sheet, const TFormValues& types
             if (cell == TCell::Number && types.KnowsBox(it.box) && types.TypeOf(it.box) == BoxType::Count) ctl = TCtl::Spin;
             QString name;
             int side = 0, field = 0;
-            if (id && id->find(it.box, &side, &field)) name = idControlName(side, field);
+            if (id && id->find(it.box, &side, &field)) {
+                name = idControlName(side, field);
+                // The field's own edit (NIP, PESEL and date masks), whatever comb the paper has.
+                if (ctl != TCtl::None) ctl = TCtl::Auto;
+            }
             if (ctl == TCtl::None) page.frame(it.box, it.text, r);
             else page.box(it.box, it.text, r, ctl, name);
             break;

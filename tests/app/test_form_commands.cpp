@@ -14,6 +14,7 @@
 #include "editors/FPit37Frm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitOFrm.h"
+#include "editors/FPitZFrm.h"
 #include "printout/ui/FPodglad.h"
 #include "transfer/ui/FPrzelewFrm.h"
 #include "register/ui/FUrzedyTbl.h"
@@ -191,6 +192,45 @@ TEST_F(FormCommands, PitOAsksWhichAttachmentAndCancelOpensNothing)
     cancelled.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     run(edit(tfPitO), cancelled);
     EXPECT_EQ(cancelled.opened, QStringList{QStringLiteral("TWyborZal")});
+}
+
+// PIT/Z for the taxpayer and for the spouse: each row opens the person's own editor, and its
+// overprint, preview and print follow once that person's PIT/Z is saved.
+TEST_F(FormCommands, PitZRowsOfTheTaxpayerAndTheSpouse)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"),
+                               {{"Glowny", "PIT-36"}, {"PitZPod", true}, {"PitZMal", true}, {"MNazwisko", U("Nowak")},
+                                {"MImie", "Adam"}});
+    select(id);
+    for (TaxpayerForm f : {tfPitZ, tfPitZMal}) {
+        EXPECT_TRUE(enabled(edit(f))) << f;
+        for (int k = 0; k < OutputKindCount; ++k) EXPECT_FALSE(enabled(output(f, OutputKind(k)))) << f;
+    }
+    ModalScript script;
+    QString caption;
+    script.then([&caption](QWidget* w) {
+        auto* f = qobject_cast<TPitZFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        caption = f->windowTitle();
+        typeBox(f, 24, "2500");
+        f->PostBtnClick();
+    });
+    run(edit(tfPitZMal), script);
+    EXPECT_EQ(caption, U("PIT/Z - Adam Nowak"));
+    for (int k = 0; k < OutputKindCount; ++k) {
+        EXPECT_TRUE(enabled(output(tfPitZMal, OutputKind(k)))) << k;
+        EXPECT_FALSE(enabled(output(tfPitZ, OutputKind(k)))) << k;
+    }
+    ModalScript preview;
+    int pages = 0;
+    preview.then([&pages](QWidget* w) {
+        auto* p = qobject_cast<TPodgladFrm*>(w);
+        ASSERT_NE(p, nullptr);
+        pages = p->PageCount();
+        p->reject();
+    });
+    run(output(tfPitZMal, okPreview), preview);
+    EXPECT_EQ(pages, 2);
 }
 
 TEST_F(FormCommands, PitDOpensForTheMainDeclarationOfTheTaxpayer)

@@ -157,8 +157,8 @@ TEST_F(SheetsTest, OverprintLandsInsideEachCellOfTheCompletePrintout)
                 if (it.has(sfSpouse) && !m->SpouseActive()) return false;
                 if (it.kind == TSheetKind::Square) return m->Square(it.box, it.square);
                 const TCell cell = ResolveCell(it, *m);
-                if (cell == TCell::Year) return true;
-                if (!m->KnowsBox(it.box)) return false;
+                if (!m->KnowsBox(it.box)) return cell == TCell::Year;   // the form's own year
+                if (cell == TCell::Year) return m->Count(it.box) > 0;
                 if (cell == TCell::Amount || cell == TCell::Number) return m->GetDruk(it.box);
                 if (cell == TCell::Date) return m->BoxDate(it.box).isValid();
                 return !m->BoxText(it.box).trimmed().isEmpty();
