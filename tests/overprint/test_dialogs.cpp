@@ -316,7 +316,9 @@ TEST_F(DialogTest, CorrectionRowsFollowTheSheetsAndKeepTheUsersShifts)
         installed.insert(r[0].toInt());
     EXPECT_EQ(fromSheets - installed, QSet<int>());
     EXPECT_EQ(installed - fromSheets, QSet<int>());
-    EXPECT_EQ(AddMissingCorrectionRows(dm.get()), 0);   // a fresh folder has them all
+    // A fresh folder has PIT-37's rows; those of the other forms on sheets come at the first opening.
+    AddMissingCorrectionRows(dm.get());
+    EXPECT_EQ(AddMissingCorrectionRows(dm.get()), 0);
 
     // An older folder: the rows of boxes 40..50 missing, the user's shift of box 39 set.
     dm->Korekta->exec(QStringLiteral("DELETE FROM Korekta WHERE Pit = ? AND Pole BETWEEN 40 AND 50"), {pit37});
