@@ -8,13 +8,15 @@ using D = TDruk;
 
 constexpr TBoxDef kBoxes[] = {
     // row 1 pensions: revenue, income (= revenue), advance due
-    Typed(7, "P7"), Derived(8, D::Custom), Typed(9, "P9"),
+    Typed(7, "P7"), Derived(8, D::Custom), TypedWhole(9, "P9"),
     // rows 2..4 rent or lease, property rights, other sources: revenue, costs, income, loss, advance
-    Typed(10, "P10"), Typed(11, "P11"), Derived(12, D::NonZero), Derived(13, D::NonZero), Typed(14, "P14"),
-    Typed(15, "P15"), Typed(16, "P16"), Derived(17, D::NonZero), Derived(18, D::NonZero), Typed(19, "P19"),
-    Typed(20, "P20"), Typed(21, "P21"), Derived(22, D::NonZero), Derived(23, D::NonZero), Typed(24, "P24"),
-    // row 5 totals
-    Derived(25, D::Custom), Derived(26, D::Custom), Derived(27, D::Custom), Derived(28, D::Custom),
+    Typed(10, "P10"), Typed(11, "P11"), Derived(12, D::NonZero), Derived(13, D::NonZero), TypedWhole(14, "P14"),
+    Typed(15, "P15"), Typed(16, "P16"), Derived(17, D::NonZero), Derived(18, D::NonZero), TypedWhole(19, "P19"),
+    Typed(20, "P20"), Typed(21, "P21"), Derived(22, D::NonZero), Derived(23, D::NonZero), TypedWhole(24, "P24"),
+    // row 5 totals (the advances in whole złoty, as the form's column is)
+    Derived(25, D::Custom), Derived(26, D::Custom), Derived(27, D::Custom), Derived(28, D::Custom, BoxShow::Whole),
+    // to whom the children's income belongs: 1 both parents, 2 one of them
+    SquareBox(29, "P29", 2, SquareRule::AtMostOne),
     // the parent's part of the income and of the advance
     Derived(30, D::Always), Derived(31, D::Always),
 };
@@ -31,11 +33,17 @@ TPitM::TPitM() : TZalacznik(kBoxes, fkPitM, kDef, OsobaLayout(1, 3, 4, 5, 6)) { 
 void TPitM::Clear()
 {
     TZalacznik::Clear();
-    p29_[0] = true;
-    p29_[1] = false;
+    SetSquare(29, 1, true);
 }
 
 QString TPitM::Caption() const { return QStringLiteral("PIT/M") + CaptionName(); }
+
+Amount TPitM::GetPole(int box) const
+{
+    if (box != 29) return TZalacznik::GetPole(box);
+    warnUndefined(GetPoleName(), box);
+    return Amount();
+}
 
 void TPitM::warnUndefined(const char* op, int box) const
 {
@@ -44,23 +52,14 @@ void TPitM::warnUndefined(const char* op, int box) const
 
 void TPitM::SetP29(int square, bool flag)
 {
-    if (square < 1 || square > 2 || p29_[square - 1] == flag) return;
-    p29_[square - 1] = flag;
-    if (flag) p29_[2 - square] = false;
-    if (!suspendCalc_) Calculate();
+    if (square < 1 || square > 2 || Square(29, square) == flag) return;
+    SetSquare(29, square, flag);
 }
 
-void TPitM::LoadRow(const TTable* row)
+void TPitM::LoadRow(const TTable*)
 {
     // A row with neither square set keeps the cleared choice.
-    if (row->asBool(QStringLiteral("P29_2"))) SetP29(2, true);
-    else if (row->asBool(QStringLiteral("P29_1"))) SetP29(1, true);
-}
-
-void TPitM::SaveRow(TTable* row) const
-{
-    row->setValue(QStringLiteral("P29_1"), p29_[0]);
-    row->setValue(QStringLiteral("P29_2"), p29_[1]);
+    if (!Square(29, 1) && !Square(29, 2)) SetSquare(29, 1, true);
 }
 
 void TPitM::Calculate()
@@ -76,7 +75,7 @@ void TPitM::Calculate()
     set(26, p(11) + p(16) + p(21));
     set(27, p(8) + p(12) + p(17) + p(22));
     set(28, p(9) + p(14) + p(19) + p(24));
-    if (p29_[0]) {
+    if (Square(29, 1)) {
         set(30, RoundAmount(2, p(27).dividedBy(2)));
         set(31, RoundAmount(2, p(28).dividedBy(2)));
     } else {

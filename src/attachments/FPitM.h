@@ -14,18 +14,16 @@ public:
     void Verify() const override;
 
     QString Caption() const;
+    // Box 29 is a pair of squares, not an amount: asking for its amount is a wrong box number.
+    Amount GetPole(int box) const override;
 
     // Box 29, exclusive squares: 1 "obojgu rodzicom", 2 "tylko jednemu z rodziców".
     void SetP29(int square, bool flag);
-    bool GetP29(int square) const { return square == 2 ? p29_[1] : p29_[0]; }
+    bool GetP29(int square) const { return Square(29, square); }
 
 protected:
     bool DrukCustom(int box) const override;
     void LoadRow(const TTable* row) override;
-    void SaveRow(TTable* row) const override;
     // Other box numbers are ignored by SetField without a word.
     void warnUndefined(const char* op, int box) const override;
-
-private:
-    bool p29_[2] = {true, false};
 };

@@ -5,6 +5,7 @@
 #include "attachments/FPitB.h"
 #include "attachments/FPitD.h"
 #include "attachments/FPitM.h"
+#include "attachments/FPitMArkusze.h"
 #include "attachments/FPitO.h"
 #include "attachments/FPitZ.h"
 #include "attachments/FPitZArkusze.h"
@@ -57,7 +58,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPitB, "PitB", 2, nullptr, true, true, make<TPitB>),
         entry(fkPitD, "PitD", 2, nullptr, false, false, make<TPitD>),
         pit2K(),
-        entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>),
+        entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>, PitMArkusze),
         entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>),
         entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>, PitZArkusze),
         entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>),

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "editors/FPit37Frm.h"
 #include "editors/FPitDFrm.h"
+#include "editors/FPitMFrm.h"
 #include "editors/FPitOFrm.h"
 #include "editors/FPitZFrm.h"
 
@@ -19,7 +20,10 @@ int pitDKind(int podatId)
 
 }  // namespace
 
-bool HasEditor(int kind) { return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ; }
+bool HasEditor(int kind)
+{
+    return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ || kind == fkPitM;
+}
 
 std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
 {
@@ -28,6 +32,7 @@ std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* par
     case fkPitO: return std::make_unique<TPitOFrm>(t.podatId, t.nrZal, parent);
     case fkPitD: return std::make_unique<TPitDFrm>(t.podatId, pitDKind(t.podatId), parent);
     case fkPitZ: return std::make_unique<TPitZFrm>(t.podatId, t.person, parent);
+    case fkPitM: return std::make_unique<TPitMFrm>(t.podatId, t.person, parent);
     default: return nullptr;
     }
 }

@@ -13,6 +13,7 @@
 #include "declarations/FPit37.h"
 #include "editors/FPit37Frm.h"
 #include "editors/FPitDFrm.h"
+#include "editors/FPitMFrm.h"
 #include "editors/FPitOFrm.h"
 #include "editors/FPitZFrm.h"
 #include "printout/ui/FPodglad.h"
@@ -319,4 +320,55 @@ TEST_F(FormCommands, TransferOpensForTheSelectedTaxpayerWithTheAmountToPay)
     run(QStringLiteral("Przelew"), script);
     EXPECT_EQ(caption, U("Przelew/Wpłata - Nowak Ewa"));
     EXPECT_EQ(amount, "9519"_zl);   // box 122: the tax due, no advances
+}
+
+// PIT/M for the taxpayer and for the spouse: each button opens the person's attachment, and
+// a saved attachment enables the printing of that person's only.
+TEST_F(FormCommands, PitMOpensForEachPersonAndPrintsWhatWasSaved)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"),
+                               {{"Glowny", "PIT-36"}, {"Sposob", 1}, {"PitMPod", true}, {"PitMMal", true},
+                                {"MNazwisko", U("Nowak")}, {"MImie", U("Adam")}});
+    select(id);
+    ASSERT_TRUE(enabled(edit(tfPitM)));
+    ASSERT_TRUE(enabled(edit(tfPitMMal)));
+    for (TaxpayerForm f : {tfPitM, tfPitMMal}) EXPECT_FALSE(enabled(output(f, okPreview))) << f;
+
+    ModalScript script;
+    QString caption;
+    int person = -1;
+    script.then([&](QWidget* w) {
+        auto* f = qobject_cast<TPitMFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        caption = f->windowTitle();
+        person = f->model().Osoba;
+        typeBox(f, 20, "300");
+        f->PostBtnClick();
+    });
+    run(edit(tfPitMMal), script);
+    EXPECT_EQ(caption, U("PIT/M - Adam Nowak"));
+    EXPECT_EQ(person, 1);
+    for (int k = 0; k < OutputKindCount; ++k) {
+        EXPECT_TRUE(enabled(output(tfPitMMal, OutputKind(k)))) << k;
+        EXPECT_FALSE(enabled(output(tfPitM, OutputKind(k)))) << k;
+    }
+
+    ModalScript preview;
+    int pages = 0;
+    preview.then([&pages](QWidget* w) {
+        auto* p = qobject_cast<TPodgladFrm*>(w);
+        ASSERT_NE(p, nullptr);
+        pages = p->PageCount();
+        p->reject();
+    });
+    run(output(tfPitMMal, okPreview), preview);
+    EXPECT_EQ(pages, 1);
+
+    // PIT/M goes with PIT-36 only.
+    dm->Podatnik->edit();
+    dm->Podatnik->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
+    dm->Podatnik->post();
+    select(id);
+    EXPECT_FALSE(enabled(edit(tfPitM)));
+    EXPECT_FALSE(enabled(edit(tfPitMMal)));
 }

@@ -1,0 +1,103 @@
+// The complete printouts of the attachments read back from their PDFs: what lands in which
+// box of the sheet (pdftotext -bbox), the squares, the footer.
+
+#include "attachments/FPitM.h"
+#include "core/Config.h"
+#include "declarations/Formy.h"
+#include "printout/Wydruki.h"
+#include "FormModelTest.h"
+#include "PdfText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class AttachmentPrevTest : public FormModelTest {
+protected:
+    void SetUp() override
+    {
+        FormModelTest::SetUp();
+        RunSettings() = TRunSettings();
+    }
+
+    // Writes the form's complete printout and reads its words back.
+    QVector<TPdfPage> print(int kind, const TFormValues& m)
+    {
+        const QString pdf = dir.filePath(QStringLiteral("form.pdf"));
+        EXPECT_TRUE(SaveFormPdf(*FindForm(kind), m, pdf));
+        if (const QString shots = qEnvironmentVariable("ZORVIK_SHOTS"); !shots.isEmpty()) {
+            const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+            const QString kept = shots + u'/' + QLatin1String(info->name()) + QLatin1String(".pdf");
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
+        return PdfPages(pdf);
+    }
+
+    // The words printed in the lower part of a box's cell (under its caption; a comb or a
+    // footer from the top), joined by blanks.
+    static QString in(const QVector<TPdfPage>& pages, int kind, int page, int box, double fromTop = 0.4)
+    {
+        const TSheet* s = FindForm(kind)->sheet(page);
+        const TSheetItem* it = s ? s->find(box) : nullptr;
+        if (!it || page > pages.size()) return QStringLiteral("(no box %1 on page %2)").arg(box).arg(page);
+        return wordsIn(pages[page - 1], it->rect(), fromTop);
+    }
+    static QString wordsIn(const TPdfPage& page, const QRectF& r, double fromTop)
+    {
+        QStringList out;
+        const double top = r.top() + r.height() * fromTop;
+        for (const TPdfWord& w : page.words) {
+            const QPointF c((w.x0 + w.x1) / 2, (w.y0 + w.y1) / 2);
+            if (r.contains(c) && c.y() >= top) out << w.text;
+        }
+        return out.join(u' ');
+    }
+    static QString footer(const QVector<TPdfPage>& pages, int kind, int page)
+    {
+        for (const TSheetItem& it : FindForm(kind)->sheet(page)->items)
+            if (it.kind == TSheetKind::Footer) return wordsIn(pages[page - 1], it.rect(), 0).remove(u' ');
+        return {};
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+// The spouse's PIT/M: the spouse's name in upper case, advances in whole złoty, a loss where
+// the costs exceed the revenue, the whole income for one parent, the footer of the form.
+TEST_F(AttachmentPrevTest, PitMOfTheSpouse)
+{
+    const int id = addTaxpayer(U("Kowalski"), U("Jan"),
+                               {{"Glowny", "PIT-36"}, {"Sposob", 1}, {"MNazwisko", U("Żak")}, {"MImie", U("łucja")},
+                                {"MPesel", "72113012345"}, {"MDataUr", QDate(1972, 11, 30)}});
+    TPitM m;
+    ASSERT_TRUE(m.Load(id, 1));
+    typeAll(m, {{7, "1200.50"_zl}, {9, "95"_zl}, {10, "1000"_zl}, {11, "1200"_zl}});
+    m.SetP29(2, true);
+    const QVector<TPdfPage> w = print(fkPitM, m);
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(footer(w, fkPitM, 1), QStringLiteral("PIT/M(4)1/1"));
+    struct Case {
+        int box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, "ŻAK"},           {4, "ŁUCJA"},         {7, "1 200,50"}, {8, "1 200,50"}, {9, "95"},
+        {10, "1 000,00"},     {11, "1 200,00"},     {12, ""},        {13, "200,00"},  {15, ""},
+        {25, "2 200,50"},     {26, "1 200,00"},     {27, "1 200,50"}, {28, "95"},     {30, "1 200,50"},
+        {31, "95,00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(in(w, fkPitM, 1, c.box), U(c.text)) << c.box;
+    QString pesel = in(w, fkPitM, 1, 6);
+    EXPECT_EQ(pesel.remove(u' '), QStringLiteral("72113012345"));
+
+    TArkuszPages pages = FormPrintout(*FindForm(fkPitM), m);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_FALSE(pages[0]->find<TQRCheckBox>(QStringLiteral("F29_1"))->Checked());
+    EXPECT_TRUE(pages[0]->find<TQRCheckBox>(QStringLiteral("F29_2"))->Checked());
+}
