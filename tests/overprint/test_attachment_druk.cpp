@@ -4,6 +4,7 @@
 #include "attachments/FPitM.h"
 #include "declarations/Formy.h"
 #include "overprint/FPrn.h"
+#include "overprint/Korekty.h"
 #include "overprint/Nadruki.h"
 
 #include "FormModelTest.h"
@@ -63,4 +64,19 @@ TEST_F(AttachmentDrukTest, PitMSquaresAndWholeZlotyBoxes)
         EXPECT_EQ(at(w, wsp.at(30), true), square == 1 ? QStringLiteral("250,50") : QStringLiteral("501,00"));
         EXPECT_EQ(at(w, wsp.at(21), true), QString());
     }
+}
+
+// Every box and numbered square of the PIT/M sheet gets its correction row, a square named by
+// its box and square.
+TEST_F(AttachmentDrukTest, PitMCorrectionRows)
+{
+    AddMissingCorrectionRows(dm.get());
+    const QString pitM = QStringLiteral("PIT/M");
+    const auto opis = [&](int pole) {
+        return dm->Korekta->lookup({QStringLiteral("Pit"), QStringLiteral("Pole")}, {pitM, pole}, QStringLiteral("Opis"))
+            .toString();
+    };
+    EXPECT_EQ(opis(32), QStringLiteral("29/1"));
+    EXPECT_EQ(opis(33), QStringLiteral("29/2"));
+    for (int box : {1, 2, 3, 6, 7, 28, 30, 31}) EXPECT_EQ(opis(box), QString::number(box)) << box;
 }
