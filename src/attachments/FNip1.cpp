@@ -42,7 +42,7 @@ void TNip1::WstawAdresBiura(const TBiuro& biuro)
     for (int i = 0; i < 10; ++i) SetText(82 + i, parts[i]);
 }
 
-void TNip1::Verify()
+void TNip1::Verify() const
 {
     verifyFirstBoxes(QStringLiteral("NIP nie podany"), QStringLiteral("Nieprawidłowy NIP"));
     if (isEmpty(11)) err(11, QStringLiteral("Drugie imię nie podane"));

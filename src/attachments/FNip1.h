@@ -8,7 +8,7 @@ public:
     TNip1();
 
     int FormKind() const override { return fkNip1; }
-    void Verify() override;
+    void Verify() const override;
 
     // Accounting office from the office data: NIP digits (80) and full name (81).
     void WstawBiuro(const TBiuro& biuro);

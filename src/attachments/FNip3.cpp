@@ -51,7 +51,7 @@ void TNip3::WstawPodmiot(const TBiuro& biuro)
     SetText(68, biuro.Nazwa);
 }
 
-void TNip3::verifyNameAgainstSex(int box)
+void TNip3::verifyNameAgainstSex(int box) const
 {
     const QString name = Text(box);
     if (DM()->IsFemaleName(name) && Square(16, 2))
@@ -60,7 +60,7 @@ void TNip3::verifyNameAgainstSex(int box)
         err(box, QStringLiteral("W poz. 16 zaznaczono płeć: kobieta a wprowadzono imię męskie (") + name + u')');
 }
 
-void TNip3::Verify()
+void TNip3::Verify() const
 {
     verifyFirstBoxes(QStringLiteral("NIP podatnika nie podany"), QStringLiteral("Nieprawidłowy NIP podatnika"));
 

@@ -8,7 +8,7 @@ public:
     TNip3();
 
     int FormKind() const override { return fkNip3; }
-    void Verify() override;
+    void Verify() const override;
 
     // Entity passing the form on, from the office data: NIP digits (67) and name (68).
     void WstawPodmiot(const TBiuro& biuro);
@@ -20,5 +20,5 @@ protected:
     void updateNotes() override;
 
 private:
-    void verifyNameAgainstSex(int box);
+    void verifyNameAgainstSex(int box) const;
 };

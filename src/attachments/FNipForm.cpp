@@ -132,6 +132,63 @@ const TNipField* TNipForm::field(int box, int square, TNipBoxKind kind, const ch
     return f;
 }
 
+// ---- The form-values interface -----------------------------------------------------------------
+
+bool TNipForm::LoadFor(const TFormTarget& target)
+{
+    return Load(target.podatId, RodzCode(target.person));
+}
+
+bool TNipForm::KnowsBox(int box) const
+{
+    return std::any_of(Fields().begin(), Fields().end(), [box](const TNipField& f) { return f.box == box; });
+}
+
+BoxType TNipForm::TypeOf(int box) const
+{
+    for (const TNipField& f : Fields()) {
+        if (f.box != box) continue;
+        switch (f.kind) {
+        case TNipBoxKind::Text: return BoxType::Text;
+        case TNipBoxKind::Memo: return BoxType::Memo;
+        case TNipBoxKind::Date: return BoxType::Date;
+        case TNipBoxKind::Flag: return BoxType::Squares;
+        case TNipBoxKind::Count: return BoxType::Count;
+        }
+    }
+    return BoxType::Text;
+}
+
+Amount TNipForm::GetPole(int box) const
+{
+    const TNipField* f = Field(box);
+    return f && f->kind == TNipBoxKind::Count ? Amount::zloty(Count(box)) : Amount();
+}
+
+bool TNipForm::GetDruk(int box) const
+{
+    const TNipField* f = Field(box);
+    return f && f->kind == TNipBoxKind::Count && Count(box) > 0;
+}
+
+bool TNipForm::IsWhole(int box) const
+{
+    const TNipField* f = Field(box);
+    return f && f->kind == TNipBoxKind::Count;
+}
+
+QString TNipForm::BoxText(int box) const
+{
+    const TNipField* f = Field(box);
+    return f && (f->kind == TNipBoxKind::Text || f->kind == TNipBoxKind::Memo) ? Text(box) : QString();
+}
+
+QDate TNipForm::BoxDate(int box) const
+{
+    const TNipField* f = Field(box);
+    return f && f->kind == TNipBoxKind::Date ? Date(box) : QDate();
+}
+
 // ---- Values -----------------------------------------------------------------------------------
 
 QString TNipForm::Text(int box) const
@@ -422,7 +479,7 @@ int TNipForm::PageOfBox(int box) const
 
 void TNipForm::err(int box, const QString& message) const { DM()->AddError(TBlad{box, message}); }
 
-void TNipForm::verifyFirstBoxes(const QString& missingNip, const QString& invalidNip)
+void TNipForm::verifyFirstBoxes(const QString& missingNip, const QString& invalidNip) const
 {
     DM()->ClearErrors();
     if (Square(4, 2) && IsBlankNumber(Text(1))) err(1, missingNip);
@@ -449,7 +506,7 @@ void TNipForm::verifyFirstBoxes(const QString& missingNip, const QString& invali
     }
 }
 
-void TNipForm::verifyAddress(int first, bool postalCode)
+void TNipForm::verifyAddress(int first, bool postalCode) const
 {
     for (const TAddressPart& p : kAddressParts) {
         if (p.offset == 8 && !postalCode) continue;
@@ -457,7 +514,7 @@ void TNipForm::verifyAddress(int first, bool postalCode)
     }
 }
 
-void TNipForm::verifyPersonAndHome()
+void TNipForm::verifyPersonAndHome() const
 {
     if (noDate(14)) err(14, QStringLiteral("Data urodzenia nie podana"));
     if (isEmpty(15)) err(15, QStringLiteral("Miejsce urodzenia nie podane"));
@@ -478,7 +535,7 @@ void TNipForm::verifyPersonAndHome()
     verifyAddress(27, true);
 }
 
-void TNipForm::verifyRegisteredAddress(bool exceptUpdate)
+void TNipForm::verifyRegisteredAddress(bool exceptUpdate) const
 {
     if (!Square(38)) return;
     const bool excused = exceptUpdate && Square(4, 2) && Square(6, 1);
@@ -491,7 +548,7 @@ bool TNipForm::accountHasData(int first) const
     return hasText(first) || hasText(first + 1) || hasText(first + 2) || hasText(first + 3) || Square(first + 4);
 }
 
-void TNipForm::verifyAccount(int first)
+void TNipForm::verifyAccount(int first) const
 {
     if (isEmpty(first + 1)) err(first + 1, QStringLiteral("Nazwa banku nie podana"));
     if (isEmpty(first + 2)) err(first + 2, QStringLiteral("Posiadacz rachunku nie podany"));
@@ -500,7 +557,7 @@ void TNipForm::verifyAccount(int first)
     if (!IsValidAccount(Text(first + 3))) err(first + 3, QStringLiteral("Nieprawidłowy numer rachunku"));
 }
 
-void TNipForm::verifyPersonalAccount()
+void TNipForm::verifyPersonalAccount() const
 {
     if (accountHasData(53)) verifyAccount(53);
 }

@@ -6,6 +6,7 @@
 // The models hold no amounts and compute nothing.
 
 #include "core/Globals.h"
+#include "forms/FormValues.h"
 
 #include <QDate>
 #include <QHash>
@@ -40,7 +41,9 @@ struct TNipExclusiveGroup {
     QVector<int> squares;
 };
 
-class TNipForm {
+// The form answers the form-values interface, so the complete printout, the overprint and the
+// editor read it as they read any other form: its boxes are texts, dates, squares and counts.
+class TNipForm : public TFormModel {
 public:
     virtual ~TNipForm() = default;
     TNipForm(const TNipForm&) = delete;
@@ -53,7 +56,7 @@ public:
     // Longest text a text box accepts (0: no limit); the editor limits its entry to it.
     int MaxLength(int box) const;
 
-    virtual int FormKind() const = 0;
+    int FormKind() const override = 0;
     QString FormSymbol() const;          // "NIP-1", "NIP-3"
     // "NIP-1 - Jan Kowalski"
     QString Caption() const;
@@ -72,14 +75,27 @@ public:
     // missing-taxpayer warning is shown and the result is false.
     bool Save();
     // Empties the error list and adds one row per failed check, in form order.
-    virtual void Verify() = 0;
+    void Verify() const override = 0;
+
+    // ---- the form-values interface -----------------------------------------------------------
+    // Loads the form of the target's person (0 the taxpayer, 1 the spouse).
+    bool LoadFor(const TFormTarget& target) override;
+    bool SpouseActive() const override { return false; }   // one person per form
+    bool KnowsBox(int box) const override;
+    BoxType TypeOf(int box) const override;
+    Amount GetPole(int box) const override;   // a count as whole złoty; no amounts otherwise
+    bool GetDruk(int box) const override;     // a count above 0
+    bool IsWhole(int box) const override;
+    // Without the undefined-box warning: a box of another kind reads as empty.
+    QString BoxText(int box) const override;
+    QDate BoxDate(int box) const override;
 
     // Values. A box of another kind or a box the form lacks gives the undefined-box warning
     // and an empty value (setters: no change).
     QString Text(int box) const;          // text and memo boxes
     QDate Date(int box) const;
-    bool Square(int box, int square = 0) const;   // square 0: a box of one square
-    int Count(int box) const;
+    bool Square(int box, int square = 0) const override;   // square 0: a box of one square
+    int Count(int box) const override;
     bool IsNull(int box, int square = 0) const;   // never given (stored as null)
 
     // Register and identifier boxes go through the setters below, so their notes follow.
@@ -149,18 +165,18 @@ protected:
 
     // Verify steps both forms share.
     // Empties the error list, then boxes 1 to 8; the NIP is required on an update form.
-    void verifyFirstBoxes(const QString& missingNip, const QString& invalidNip);
-    void verifyPersonAndHome();              // boxes 14 to 35
+    void verifyFirstBoxes(const QString& missingNip, const QString& invalidNip) const;
+    void verifyPersonAndHome() const;              // boxes 14 to 35
     // 38 to 48; with `exceptUpdate` an update form whose office did not change (4/2 and 6/1)
     // may leave the registration date empty.
-    void verifyRegisteredAddress(bool exceptUpdate);
-    void verifyPersonalAccount();            // 53 to 57
+    void verifyRegisteredAddress(bool exceptUpdate) const;
+    void verifyPersonalAccount() const;            // 53 to 57
     // Required address parts starting at `first` (country): country, voivodeship, county,
     // commune, street, house number, locality and, when asked, postal code.
-    void verifyAddress(int first, bool postalCode);
+    void verifyAddress(int first, bool postalCode) const;
     bool accountHasData(int first) const;    // country, bank, holder, number, flag
     // Bank, holder and number of the account whose country box is `first`.
-    void verifyAccount(int first);
+    void verifyAccount(int first) const;
 
     static bool IsValidTenDigitNip(const QString& text);
     TTable* table() const;
