@@ -2,6 +2,7 @@
 
 #include "attachments/FNip1.h"
 #include "attachments/FNip3.h"
+#include "attachments/FNip3Arkusze.h"
 #include "attachments/FPitB.h"
 #include "attachments/FPitD.h"
 #include "attachments/FPitM.h"
@@ -63,7 +64,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>, PitZArkusze),
         entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>),
         entry(fkNip1, "Nip1", 4, "5", true, false, nullptr),
-        entry(fkNip3, "Nip3", 2, "4", true, false, nullptr),
+        entry(fkNip3, "Nip3", 2, "4", true, false, make<TNip3>, Nip3Arkusze),
     };
     return list;
 }

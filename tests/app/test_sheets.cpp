@@ -6,6 +6,7 @@
 //   - the sheets are sound: values and combs inside their boxes, no two boxes overlapping,
 //     every box of a sheet known to the form's model.
 
+#include "attachments/FNipForm.h"
 #include "declarations/Formy.h"
 #include "forms/Formularz.h"
 #include "overprint/Nadruki.h"
@@ -92,6 +93,25 @@ protected:
                 m.SetBoxText(box, QStringLiteral("t%1").arg(box));
     }
 
+    // The registration forms: every box of the form's own table, the register's boxes where
+    // the register left them empty.
+    static void fillEveryBox(TNipForm& m)
+    {
+        for (const TNipField& f : m.Fields()) {
+            switch (f.kind) {
+            case TNipBoxKind::Text:
+                if (!f.inRegister || m.Text(f.box).isEmpty()) m.SetText(f.box, QStringLiteral("t%1").arg(f.box));
+                break;
+            case TNipBoxKind::Memo: m.SetText(f.box, QStringLiteral("wiersz%1").arg(f.box)); break;
+            case TNipBoxKind::Date:
+                if (!f.inRegister) m.SetDate(f.box, QDate(2008, 5, 6));
+                break;
+            case TNipBoxKind::Flag: m.SetSquare(f.box, f.square, true); break;
+            case TNipBoxKind::Count: m.SetCount(f.box, 1); break;
+            }
+        }
+    }
+
     // With ZORVIK_SHOTS set to a folder, the PDFs are kept there to be looked at side by side.
     static QString shotsDir() { return qEnvironmentVariable("ZORVIK_SHOTS"); }
 
@@ -108,13 +128,16 @@ TEST_F(SheetsTest, OverprintLandsInsideEachCellOfTheCompletePrintout)
     for (const TFormEntry& form : Forms()) {
         if (!form.sheets || !form.make) continue;
         std::unique_ptr<TFormModel> model = form.make();
-        auto* m = dynamic_cast<TFormularz*>(model.get());
-        if (!m) continue;
+        auto* amounts = dynamic_cast<TFormularz*>(model.get());
+        auto* nip = dynamic_cast<TNipForm*>(model.get());
+        if (!amounts && !nip) continue;
+        TFormModel* m = model.get();
         ++forms;
         const QString symbol = FormSymbol(form.kind);
         if (!shotsDir().isEmpty()) out.setAutoRemove(false);
         ASSERT_TRUE(model->LoadFor({id, 0, 1})) << symbol.toStdString();
-        fillEveryBox(*m);
+        if (amounts) fillEveryBox(*amounts);
+        else fillEveryBox(*nip);
 
         // The complete printout and the overprint of every page, read back.
         const QString printout = out.filePath(QStringLiteral("%1.pdf").arg(form.kind));
