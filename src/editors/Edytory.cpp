@@ -5,6 +5,7 @@
 #include "editors/FPit37Frm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitMFrm.h"
+#include "editors/FNipFrm.h"
 #include "editors/FPitOFrm.h"
 #include "editors/FPitZFrm.h"
 
@@ -22,7 +23,7 @@ int pitDKind(int podatId)
 
 bool HasEditor(int kind)
 {
-    return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ || kind == fkPitM;
+    return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ || kind == fkPitM || kind == fkNip3;
 }
 
 std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
@@ -33,6 +34,7 @@ std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* par
     case fkPitD: return std::make_unique<TPitDFrm>(t.podatId, pitDKind(t.podatId), parent);
     case fkPitZ: return std::make_unique<TPitZFrm>(t.podatId, t.person, parent);
     case fkPitM: return std::make_unique<TPitMFrm>(t.podatId, t.person, parent);
+    case fkNip3: return std::make_unique<TNip3Frm>(t.podatId, RodzCode(t.person), parent);
     default: return nullptr;
     }
 }

@@ -398,9 +398,10 @@ TDeklFrm::TDeklFrm(const QString& windowName, QWidget* parent) : QDialog(parent)
 
 TDeklFrm::~TDeklFrm() = default;
 
-void TDeklFrm::build(TFormularz* form, TIdentyfikacja* id, const QVector<TOpisStrony>& pages, bool notesPage)
+void TDeklFrm::build(TFormModel* model, TIdentyfikacja* id, const QVector<TOpisStrony>& pages, bool notesPage)
 {
-    form_ = form;
+    model_ = model;
+    form_ = dynamic_cast<TFormularz*>(model);
     id_ = id;
 
     auto* top = new QWidget(this);
@@ -491,18 +492,19 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
         p.r.translate(6, 6);
         if (p.ctl == TCtl::Auto) {
             int side = 0, field = 0;
-            const TBoxDef* d = form_->BoxDef(p.box);
+            const TBoxDef* d = form_ ? form_->BoxDef(p.box) : nullptr;
             if (id_ && id_->find(p.box, &side, &field))
                 p.ctl = field == idNip ? TCtl::Nip : field == idPesel ? TCtl::Pesel : field == idDataUr ? TCtl::Date : TCtl::Text;
             else if (d && d->type == BoxType::Amount)
                 p.ctl = d->kind == BoxKind::Typed ? TCtl::Amount : TCtl::Label;
             else if (d && d->type == BoxType::Count)
                 p.ctl = d->kind == BoxKind::Typed ? TCtl::Spin : TCtl::Label;
-            else if (form_->KnowsBox(p.box))
-                p.ctl = form_->TypeOf(p.box) == BoxType::Memo ? TCtl::Memo
-                        : form_->TypeOf(p.box) == BoxType::Date ? TCtl::Date
-                        : form_->TypeOf(p.box) == BoxType::Squares ? TCtl::None
-                                                                    : TCtl::Text;
+            else if (model_->KnowsBox(p.box))
+                p.ctl = model_->TypeOf(p.box) == BoxType::Memo ? TCtl::Memo
+                        : model_->TypeOf(p.box) == BoxType::Date ? TCtl::Date
+                        : model_->TypeOf(p.box) == BoxType::Squares ? TCtl::None
+                        : model_->TypeOf(p.box) == BoxType::Count ? TCtl::Label
+                                                                   : TCtl::Text;
             else
                 p.ctl = TCtl::None;
         }
@@ -689,7 +691,7 @@ bool TDeklFrm::isSpouseItem(const TPoz& p) const
     if (p.spouse) return true;
     int side = 0, field = 0;
     if (id_ && p.box > 0 && id_->find(p.box, &side, &field) && side == stMalzonek) return true;
-    const TBoxDef* d = p.box > 0 ? form_->BoxDef(p.box) : nullptr;
+    const TBoxDef* d = p.box > 0 && form_ ? form_->BoxDef(p.box) : nullptr;
     return d && (d->flags & bfSpouse);
 }
 
@@ -778,7 +780,7 @@ void TDeklFrm::refreshAmounts(QWidget* keepText)
     for (auto it = controls_.begin(); it != controls_.end(); ++it) {
         auto* e = qobject_cast<TGSkEditCalc*>(it.value());
         const int n = it.key();
-        if (!e || !form_->BoxDef(n)) continue;
+        if (!e || !form_ || !form_->BoxDef(n)) continue;
         if (cappedBox(n)) e->setHighLimit(upperLimit(n));
         if (e != keepText) {
             if (form_->GetEmpty(n)) {
@@ -795,8 +797,9 @@ void TDeklFrm::refreshAmounts(QWidget* keepText)
     for (auto it = labels_.begin(); it != labels_.end(); ++it) {
         const int n = it.key();
         QLabel* l = it.value();
-        if (!form_->BoxDef(n)) continue;
+        if (form_ && !form_->BoxDef(n)) continue;
         l->setText(labelText(n));
+        if (!form_) continue;
         const TFieldNote& note = form_->Note(n);
         applyNote(l, note.colour, note.text, note.shown);
     }
@@ -804,6 +807,7 @@ void TDeklFrm::refreshAmounts(QWidget* keepText)
 
 QString TDeklFrm::labelText(int box) const
 {
+    if (!form_) return model_->GetDruk(box) ? QString::number(model_->Count(box)) : QString();
     return form_->GetDruk(box) ? form_->GetTekst(box) : QString();
 }
 
@@ -902,7 +906,7 @@ void TDeklFrm::refreshNotes()
 void TDeklFrm::copyEmptyStates()
 {
     for (auto it = controls_.begin(); it != controls_.end(); ++it)
-        if (auto* e = qobject_cast<TGSkEditCalc*>(it.value()); e && form_->IsTyped(it.key()))
+        if (auto* e = qobject_cast<TGSkEditCalc*>(it.value()); e && form_ && form_->IsTyped(it.key()))
             form_->SetEmpty(it.key(), e->IsEmpty());
 }
 
@@ -1043,7 +1047,7 @@ bool TDeklFrm::checkState(const QString& name) const
     const TPoz* p = nullptr;
     for (const TPoz& q : items_)
         if (q.ctl == TCtl::Check && q.name == name) p = &q;
-    return form_ && p && form_->Square(p->box, p->square);
+    return model_ && p && model_->Square(p->box, p->square);
 }
 
 void TDeklFrm::checkClicked(const QString& name, bool on)
@@ -1125,7 +1129,7 @@ void TDeklFrm::showWarningOnClick(QWidget* w, const QString& text)
 void TDeklFrm::onPageChanged(int index)
 {
     if (PageControl->widget(index) != TabWeryf || !loaded_) return;
-    form_->Verify();
+    model_->Verify();
     BladPan->setText(DM()->ErrorSummary());
     BledyGrid->setColumnWidth(0, 60);
 }
@@ -1167,13 +1171,12 @@ void TDeklFrm::PostBtnClick()
             return;
         }
     }
-    if (id_) {
-        const TOsoba& o = id_->osoba(stPodatnik);
-        if (o[idNazwisko].trimmed().isEmpty()) {
+    if (const auto names = requiredNames()) {
+        if (names->first.trimmed().isEmpty()) {
             ShowWarning(QStringLiteral("Nazwisko musi być podane."));
             return;
         }
-        if (o[idImie].trimmed().isEmpty()) {
+        if (names->second.trimmed().isEmpty()) {
             ShowWarning(QStringLiteral("Imię musi być podane."));
             return;
         }
@@ -1182,6 +1185,13 @@ void TDeklFrm::PostBtnClick()
     bool saved = false;
     if (!WrittenOrReported(SaveFailedMessage(), [&] { saved = saveModel(); }) || !saved) return;
     accept();
+}
+
+std::optional<std::pair<QString, QString>> TDeklFrm::requiredNames() const
+{
+    if (!id_) return {};
+    const TOsoba& o = id_->osoba(stPodatnik);
+    return std::pair{o[idNazwisko], o[idImie]};
 }
 
 QString TDeklFrm::SaveFailedMessage() { return QStringLiteral("Nie udało się zapisać formularza."); }
@@ -1195,7 +1205,7 @@ QStringList TDeklFrm::savedState() const
         const bool idBox = id_ && p.box > 0 && id_->find(p.box, &side, &field);
         switch (p.ctl) {
         case TCtl::Amount:
-            if (!form_->IsTyped(p.box)) continue;
+            if (!form_ || !form_->IsTyped(p.box)) continue;
             v = form_->GetEmpty(p.box) ? QString()
                                        : (cappedBox(p.box) ? form_->Source(p.box) : form_->GetPole(p.box)).toString();
             break;

@@ -44,6 +44,7 @@ class QTabWidget;
 class QTableView;
 class QTextBrowser;
 class TFormularz;
+class TFormModel;
 class TFormValues;
 class TGSkEditCalc;
 class TIdentyfikacja;
@@ -199,8 +200,9 @@ protected:
     TDeklFrm(const QString& windowName, QWidget* parent);
 
     // Builds the window from the page descriptions; call once from the derived constructor
-    // after the model exists.
-    void build(TFormularz* form, TIdentyfikacja* id, const QVector<TOpisStrony>& pages, bool notesPage = true);
+    // after the model exists. A model without an amount table (a form of texts, dates and
+    // squares only) answers the hooks below for its boxes.
+    void build(TFormModel* model, TIdentyfikacja* id, const QVector<TOpisStrony>& pages, bool notesPage = true);
 
     // ---- hooks of a form -----------------------------------------------------------------
     virtual bool loadModel() = 0;
@@ -239,6 +241,8 @@ protected:
     virtual void afterLoad() {}
     // Parts shown or hidden by the form's state, applied after the spouse's part.
     virtual void extraVisibility() {}
+    // The surname and first name that must be given before saving (nothing: no such check).
+    virtual std::optional<std::pair<QString, QString>> requiredNames() const;
     // Enter pressed in a control; true when the form handled it.
     virtual bool enterPressed(QWidget* /*control*/) { return false; }
     // The stored column of a text control, "Table.Column" ("Pit37.NazwaOPP"): the control
@@ -268,7 +272,8 @@ protected:
     void showWarningOnClick(QWidget* w, const QString& text);
     // Paints the frame of box n as taking input (window colour) or not (button face).
     void setFrameInput(int box, bool input);
-    TFormularz* form_ = nullptr;
+    TFormModel* model_ = nullptr;
+    TFormularz* form_ = nullptr;   // the model's amount table, when it has one
     TIdentyfikacja* id_ = nullptr;
 
     bool eventFilter(QObject* o, QEvent* e) override;

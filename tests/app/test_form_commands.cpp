@@ -11,6 +11,7 @@
 #include "register/ui/FMain.h"
 #include "overprint/ui/FOpcjeDruku.h"
 #include "declarations/FPit37.h"
+#include "editors/FNipFrm.h"
 #include "editors/FPit37Frm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitMFrm.h"
@@ -352,6 +353,49 @@ TEST_F(FormCommands, PitMOpensForEachPersonAndPrintsWhatWasSaved)
         EXPECT_TRUE(enabled(output(tfPitMMal, OutputKind(k)))) << k;
         EXPECT_FALSE(enabled(output(tfPitM, OutputKind(k)))) << k;
     }
+// NIP-3 is filed per person: each command opens the form of its person, a surname changed on
+// the form goes back into the register (and the list), "&Anuluj" changes nothing.
+TEST_F(FormCommands, Nip3OfTheTaxpayerAndOfTheSpouseWriteBackTheirOwnRegisterData)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"),
+                               {{"Glowny", "PIT-37"}, {"Nip3Pod", true}, {"Nip3Mal", true},
+                                {"MNazwisko", U("Nowak")}, {"MImie", U("Piotr")}});
+    select(id);
+    ASSERT_TRUE(enabled(edit(tfNip3)));
+    ASSERT_TRUE(enabled(edit(tfNip3Mal)));
+    EXPECT_FALSE(enabled(output(tfNip3, okPreview)));   // nothing saved yet
+
+    auto editSurname = [](const char* person, bool save) {
+        return [person, save](QWidget* w) {
+            auto* f = qobject_cast<TNip3Frm*>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->rodz(), QString::fromLatin1(person));
+            typeBox(f, 9, "owska");
+            if (save) f->PostBtnClick();
+            else f->CancelBtn->click();
+        };
+    };
+    ModalScript cancelled;
+    cancelled.then(editSurname("P", false));
+    run(edit(tfNip3), cancelled);
+    EXPECT_EQ(form->ListModel()->index(0, 1).data().toString(), U("Nowak"));
+    EXPECT_FALSE(enabled(output(tfNip3, okPreview)));
+
+    ModalScript saved;
+    saved.then(editSurname("P", true));
+    run(edit(tfNip3), saved);
+    EXPECT_EQ(saved.opened, QStringList{QStringLiteral("TNip3Frm")});
+    EXPECT_EQ(form->ListModel()->index(0, 1).data().toString(), U("Nowakowska"));
+    for (int k = 0; k < OutputKindCount; ++k) EXPECT_TRUE(enabled(output(tfNip3, OutputKind(k)))) << k;
+    EXPECT_FALSE(enabled(output(tfNip3Mal, okPreview)));   // the spouse's form is not saved yet
+
+    ModalScript spouse;
+    spouse.then(editSurname("M", true));
+    run(edit(tfNip3Mal), spouse);
+    ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+    EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("MNazwisko")), U("Nowakowska"));
+    EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("Nazwisko")), U("Nowakowska"));
+    EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("MImie")), U("Piotr"));
 
     ModalScript preview;
     int pages = 0;
@@ -371,4 +415,6 @@ TEST_F(FormCommands, PitMOpensForEachPersonAndPrintsWhatWasSaved)
     select(id);
     EXPECT_FALSE(enabled(edit(tfPitM)));
     EXPECT_FALSE(enabled(edit(tfPitMMal)));
+    run(output(tfNip3Mal, okPreview), preview);
+    EXPECT_EQ(pages, 2);
 }
