@@ -353,6 +353,27 @@ TEST_F(FormCommands, PitMOpensForEachPersonAndPrintsWhatWasSaved)
         EXPECT_TRUE(enabled(output(tfPitMMal, OutputKind(k)))) << k;
         EXPECT_FALSE(enabled(output(tfPitM, OutputKind(k)))) << k;
     }
+
+    ModalScript preview;
+    int pages = 0;
+    preview.then([&pages](QWidget* w) {
+        auto* p = qobject_cast<TPodgladFrm*>(w);
+        ASSERT_NE(p, nullptr);
+        pages = p->PageCount();
+        p->reject();
+    });
+    run(output(tfPitMMal, okPreview), preview);
+    EXPECT_EQ(pages, 1);
+
+    // PIT/M goes with PIT-36 only.
+    dm->Podatnik->edit();
+    dm->Podatnik->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
+    dm->Podatnik->post();
+    select(id);
+    EXPECT_FALSE(enabled(edit(tfPitM)));
+    EXPECT_FALSE(enabled(edit(tfPitMMal)));
+}
+
 // NIP-3 is filed per person: each command opens the form of its person, a surname changed on
 // the form goes back into the register (and the list), "&Anuluj" changes nothing.
 TEST_F(FormCommands, Nip3OfTheTaxpayerAndOfTheSpouseWriteBackTheirOwnRegisterData)
@@ -405,16 +426,6 @@ TEST_F(FormCommands, Nip3OfTheTaxpayerAndOfTheSpouseWriteBackTheirOwnRegisterDat
         pages = p->PageCount();
         p->reject();
     });
-    run(output(tfPitMMal, okPreview), preview);
-    EXPECT_EQ(pages, 1);
-
-    // PIT/M goes with PIT-36 only.
-    dm->Podatnik->edit();
-    dm->Podatnik->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
-    dm->Podatnik->post();
-    select(id);
-    EXPECT_FALSE(enabled(edit(tfPitM)));
-    EXPECT_FALSE(enabled(edit(tfPitMMal)));
     run(output(tfNip3Mal, okPreview), preview);
     EXPECT_EQ(pages, 2);
 }

@@ -447,16 +447,20 @@ TEST_F(DialogTest, CorrectionDialogNavigatesAndScrolls)
     EXPECT_EQ(k.currentRow(), 0);
     EXPECT_EQ(k.topRow(), 0);
     EXPECT_FALSE(k.navButton(TKorektaFrm::nbPrior)->isEnabled());
+    // The first row, of whichever form comes first.
+    const QString firstPit = dm->Korekta->asString(QStringLiteral("Pit"));
+    const int firstPole = dm->Korekta->asInt(QStringLiteral("Pole"));
 
     // Editing the third shown row makes it the current one.
     k.korXEdit(2)->setValue(1);
     EXPECT_EQ(k.currentRow(), 2);
     k.Navigate(TKorektaFrm::nbPost);
     EXPECT_EQ(dm->Korekta->state(), TTable::State::Browse);
-    EXPECT_EQ(dm->CorrectionX(fkPit37, 3), 1);
+    EXPECT_EQ(dm->Korekta->asInt(QStringLiteral("KorX")), 1);
+    EXPECT_EQ(dm->Korekta->asString(QStringLiteral("Opis")), k.opisLabel(2)->text());
 
     // Refresh shows a change made elsewhere.
-    dm->Korekta->exec(QStringLiteral("UPDATE Korekta SET KorY = 7 WHERE Pit = 'PIT-37' AND Pole = 1"));
+    dm->Korekta->exec(QStringLiteral("UPDATE Korekta SET KorY = 7 WHERE Pit = ? AND Pole = ?"), {firstPit, firstPole});
     k.Navigate(TKorektaFrm::nbRefresh);
     EXPECT_EQ(k.korYEdit(0)->value(), 7);
 }
