@@ -94,6 +94,12 @@ void TPitZG::LoadRecords()
     }
 }
 
+void TPitZG::SetBoxText(int box, const QString& text)
+{
+    if (box == 7) Kraj = text;
+    else TZalacznik::SetBoxText(box, text);
+}
+
 void TPitZG::SaveRow(TTable* row) const { row->setValue(QStringLiteral("P7"), Kraj); }
 
 void TPitZG::setForeign(std::map<int, Amount>& m, const char* op, int box, Amount value)

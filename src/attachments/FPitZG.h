@@ -26,6 +26,12 @@ public:
 
     // Box 7: the country where the income was earned.
     QString Kraj;
+    // Box 7 answers as a text box of the form (sheets, editor).
+    bool KnowsBox(int box) const override { return box == 7 || TZalacznik::KnowsBox(box); }
+    BoxType TypeOf(int box) const override { return box == 7 ? BoxType::Text : TZalacznik::TypeOf(box); }
+    QString BoxText(int box) const override { return box == 7 ? Kraj : TZalacznik::BoxText(box); }
+    void SetBoxText(int box, const QString& text) override;
+    const char* StoredColumn(int box) const override { return box == 7 ? "P7" : TZalacznik::StoredColumn(box); }
 
     // The boxes fed by a foreign-income record.
     static bool IsForeignBox(int box);

@@ -11,6 +11,7 @@
 #include "attachments/FPitZ.h"
 #include "attachments/FPitZArkusze.h"
 #include "attachments/FPitZG.h"
+#include "attachments/FPitZGArkusze.h"
 #include "core/Globals.h"
 #include "declarations/FPit36.h"
 #include "declarations/FPit36L.h"
@@ -62,7 +63,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>, PitMArkusze),
         entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>),
         entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>, PitZArkusze),
-        entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>),
+        entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>, PitZGArkusze),
         entry(fkNip1, "Nip1", 4, "5", true, false, nullptr),
         entry(fkNip3, "Nip3", 2, "4", true, false, make<TNip3>, Nip3Arkusze),
     };

@@ -8,6 +8,7 @@
 #include "editors/FNipFrm.h"
 #include "editors/FPitOFrm.h"
 #include "editors/FPitZFrm.h"
+#include "editors/FPitZGFrm.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ int pitDKind(int podatId)
 
 bool HasEditor(int kind)
 {
-    return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ || kind == fkPitM || kind == fkNip3;
+    return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ || kind == fkPitM || kind == fkNip3 ||
+           kind == fkPitZG;
 }
 
 std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
@@ -35,6 +37,7 @@ std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* par
     case fkPitZ: return std::make_unique<TPitZFrm>(t.podatId, t.person, parent);
     case fkPitM: return std::make_unique<TPitMFrm>(t.podatId, t.person, parent);
     case fkNip3: return std::make_unique<TNip3Frm>(t.podatId, RodzCode(t.person), parent);
+    case fkPitZG: return std::make_unique<TPitZGFrm>(t.podatId, t.person, t.nrZal, parent);
     default: return nullptr;
     }
 }

@@ -1,9 +1,12 @@
-// The complete PIT/Z printout read back from its PDF: values in the cells of their boxes,
-// the identification in upper case and on its combs, both pages, and part B left empty for a
-// taxpayer taxed under art. 30c.
+// The complete PIT/Z and PIT/ZG printouts read back from their PDFs: values in the cells of
+// their boxes, the identification in upper case and on its combs, and the parts a main
+// declaration does not take left empty (PIT/Z part B under art. 30c, PIT/ZG C.1 and C.2 for a
+// PIT-38 filer).
 
 #include "attachments/FPitZ.h"
 #include "attachments/FPitZArkusze.h"
+#include "attachments/FPitZG.h"
+#include "attachments/FPitZGArkusze.h"
 #include "core/Config.h"
 #include "declarations/Formy.h"
 #include "printout/Wydruki.h"
@@ -17,9 +20,9 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The words whose centre lies in the lower part of the box's cell (under its caption).
-QString inBox(const QVector<TPdfPage>& pages, int box)
+QString inBox(const QVector<TPdfPage>& pages, int box, const std::vector<TSheet>& sheets = PitZArkusze())
 {
-    for (const TSheet& s : PitZArkusze()) {
+    for (const TSheet& s : sheets) {
         const TSheetItem* it = s.find(box);
         if (!it) continue;
         QStringList out;
@@ -49,10 +52,10 @@ protected:
                             {QStringLiteral("Pesel"), QStringLiteral("70030512345")},
                             {QStringLiteral("PitZPod"), true}});
     }
-    QVector<TPdfPage> printed(const TPitZ& m)
+    QVector<TPdfPage> printed(const TFormValues& m)
     {
-        const QString pdf = dir.filePath(QStringLiteral("pitz.pdf"));
-        EXPECT_TRUE(SaveFormPdf(*FindForm(fkPitZ), m, pdf));
+        const QString pdf = dir.filePath(QStringLiteral("printout.pdf"));
+        EXPECT_TRUE(SaveFormPdf(*FindForm(m.FormKind()), m, pdf));
         return PdfPages(pdf);
     }
     QTemporaryDir dir;
@@ -98,4 +101,26 @@ TEST_F(PitZPrevTest, PartBEmptyUnderFlatRate)
     for (int box : {7, 9, 19, 20}) EXPECT_EQ(inBox(pages, box), QString()) << box;
     EXPECT_EQ(inBox(pages, 24), U("50,00"));
     EXPECT_EQ(inBox(pages, 33), U("50,00"));
+}
+
+// PIT/ZG of a PIT-38 filer: the country, part C.3 with its record's income, nothing of C.1
+// or C.2 even when stored.
+TEST_F(PitZPrevTest, PitZGOfAPit38FilerPrintsPartC3Only)
+{
+    const int id = taxpayer("PIT-38");
+    TZagranica z;
+    z.Przychod = "12000.00"_zl;
+    z.Koszty = "2500.50"_zl;
+    z.Save(id, 0, 1, 32);
+    z.Save(id, 0, 1, 9);
+    TPitZG m;
+    ASSERT_TRUE(m.Load(id, 0, 1));
+    m.Kraj = U("Niemcy");
+    type(m, 33, "1200.00"_zl);
+    const QVector<TPdfPage> pages = printed(m);
+    ASSERT_EQ(pages.size(), 1);
+    struct Case { int box; const char* text; };
+    const Case cases[] = {{3, "WÓJCIK"}, {7, "NIEMCY"}, {9, ""}, {27, ""}, {28, ""}, {29, ""}, {30, ""}, {31, ""},
+                          {32, "9 499,50"}, {33, "1 200,00"}};
+    for (const Case& c : cases) EXPECT_EQ(inBox(pages, c.box, PitZGArkusze()), U(c.text)) << c.box;
 }

@@ -1,0 +1,134 @@
+#include "attachments/FPitZGArkusze.h"
+
+namespace {
+
+using namespace SheetItems;
+
+constexpr double L = 14;      // left edge of the frames
+constexpr double R = 200.5;   // right edge of the frames
+constexpr double kRowH = 8.5;
+// Part C.1: the source column and three amount columns.
+constexpr double kColX = 83, kColW = (R - kColX) / 3;
+
+struct TZrodlo {
+    const char* title;
+    int first;   // income art. 27 ust. 8, income art. 27 ust. 9 and 9a, tax paid abroad
+};
+const TZrodlo kZrodla[] = {
+    {"Ze stosunku pracy", 9},
+    {"Z działalności gospodarczej", 12},
+    {"Z działalności wykonywanej osobiście", 15},
+    {"Z najmu lub dzierżawy", 18},
+    {"Z praw autorskich i innych praw, o których mowa w art. 18 ustawy", 21},
+    {"Z innych źródeł", 24},
+};
+
+// A part for one main declaration: its title on the left, income and tax paid abroad.
+double incomeAndTax(TSheet& s, double y, const char* title, int income)
+{
+    auto& t = s.items;
+    constexpr double h = 10;
+    const double x = R - 2 * kColW;
+    t.push_back(Text(L, y, x - L, h, title, 6.5, sfFramed | sfMiddle));
+    t.push_back(Box(income, x, y, kColW, h, "Dochód", TCell::Amount));
+    t.push_back(Box(income + 1, x + kColW, y, kColW, h, "Podatek zapłacony za granicą", TCell::Amount));
+    return y + h;
+}
+
+TSheet page1()
+{
+    TSheet s{1, QStringLiteral("Strona &1"), {}};
+    auto& t = s.items;
+    t = {
+        Text(L, 5.5, R - L, 4.5,
+             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
+             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
+             6, sfCentre | sfBold | sfNoEditor),
+        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
+        Box(0, 89, 11, 50, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor | sfNoNumber),
+        // Title.
+        Frame(L, 22, R - L, 25, sfShade),
+        Text(17, 24.5, 34, 10, "PIT/ZG", 22, sfBold),
+        Text(50, 29.5, 10, 5, "(2)", 8),
+        Text(62, 23.5, 136, 12,
+             "INFORMACJA O WYSOKOŚCI DOCHODU Z ZAGRANICY I ZAPŁACONEGO PODATKU", 10, sfBold | sfCentre),
+        Text(78, 39, 27, 5, "ZA ROK", 10.5, sfBold | sfRight),
+        Box(2, 107, 37, 28, 9, "Rok", TCell::Year),
+        // Legal basis, who files, with what.
+        Frame(L, 48, R - L, 22),
+        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
+        Text(44, 50, 155, 7,
+             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
+             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
+             6.5),
+        Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
+        Text(44, 58, 155, 7,
+             "Formularz przeznaczony jest dla podatników, którzy uzyskali dochody za granicą. Załącznik składa się "
+             "odrębnie dla każdego państwa uzyskania dochodu.",
+             6.5),
+        Text(16, 65, 27, 3.5, "Załącznik do:", 6.5, sfBold),
+        Text(44, 65, 155, 3.5, "Zeznania PIT-36, PIT-36L albo PIT-38.", 6.5),
+        // A. Identification.
+        Head(L, 71, R - L, 5, "A. DANE IDENTYFIKACYJNE"),
+        Box(3, L, 76, 91, 8.5, "Nazwisko", TCell::Text),
+        Box(4, 105, 76, R - 105, 8.5, "Pierwsze imię", TCell::Text),
+        Box(5, L, 84.5, 70, 8.5, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date),
+        Box(6, 84, 84.5, R - 84, 8.5, "Numer PESEL", TCell::Pitch11),
+        // B. Country.
+        Head(L, 94, R - L, 5, "B. PAŃSTWO UZYSKANIA DOCHODU"),
+        Box(7, L, 99, R - L, 8.5, "Nazwa państwa", TCell::Text),
+        // C. Foreign income.
+        Head(L, 108.5, R - L, 5, "C. DOCHODY UZYSKANE ZA GRANICĄ I PODATEK ZAPŁACONY ZA GRANICĄ"),
+        Head(L, 113.5, R - L, 5,
+             "C.1. DOCHODY OPODATKOWANE NA ZASADACH OKREŚLONYCH W ART. 27 USTAWY (DO ZEZNANIA PIT-36)", 7),
+    };
+    // Column heads of C.1.
+    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle;
+    double y = 118.5;
+    t.push_back(Text(L, y, kColX - L, 10, "Źródła przychodów", 6.5, head | sfBold));
+    const char* heads[] = {"Dochód, o którym mowa w art. 27 ust. 8 ustawy\nzł, gr",
+                           "Dochód, o którym mowa w art. 27 ust. 9 i 9a ustawy\nzł, gr",
+                           "Podatek zapłacony za granicą\nzł, gr"};
+    for (int k = 0; k < 3; ++k) t.push_back(Text(kColX + k * kColW, y, kColW, 10, heads[k], 5.5, head));
+    y += 10;
+    const char* letters[] = {"a", "b", "c", "d"};
+    t.push_back(Text(L, y, kColX - L, 3, letters[0], 5.5, head));
+    for (int k = 0; k < 3; ++k) t.push_back(Text(kColX + k * kColW, y, kColW, 3, letters[k + 1], 5.5, head));
+    y += 3;
+    int row = 1;
+    auto line = [&](const char* title, int first, quint16 bold) {
+        t.push_back(Text(L, y, 5, kRowH, QByteArray::number(row++).append('.').constData(), 6.5,
+                         sfFramed | sfCentre | sfMiddle));
+        t.push_back(Text(L + 5, y, kColX - L - 5, kRowH, title, 6, sfFramed | sfMiddle | bold));
+        for (int k = 0; k < 3; ++k)
+            t.push_back(Box(first + k, kColX + k * kColW, y, kColW, kRowH, "", TCell::Amount));
+        y += kRowH;
+    };
+    for (const TZrodlo& z : kZrodla) line(z.title, z.first, sfNone);
+    line("Razem (suma kwot z wierszy od 1 do 6)", 27, sfBold);
+
+    t.push_back(Head(L, y + 1.5, R - L, 5,
+                     "C.2. DOCHODY OPODATKOWANE NA ZASADACH OKREŚLONYCH W ART. 30c USTAWY (DO ZEZNANIA PIT-36L)", 7));
+    y = incomeAndTax(s, y + 6.5, "Dochód z pozarolniczej działalności gospodarczej opodatkowany na zasadach "
+                                 "określonych w art. 30c ustawy i podatek zapłacony za granicą",
+                     30);
+    t.push_back(Head(L, y + 1.5, R - L, 5,
+                     "C.3. DOCHODY OPODATKOWANE NA ZASADACH OKREŚLONYCH W ART. 30b USTAWY (DO ZEZNANIA PIT-38)", 7));
+    y = incomeAndTax(s, y + 6.5, "Dochód z odpłatnego zbycia papierów wartościowych i pochodnych instrumentów "
+                                 "finansowych oraz podatek zapłacony za granicą",
+                     32);
+    t.push_back(Text(L, y + 4, R - L, 8,
+                     "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
+                     "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
+                     6, sfNoEditor));
+    t.push_back(Text(160, 284, 40.5, 5, "PIT/ZG(2)   1/1", 7, sfBold | sfRight | sfNoEditor));
+    return s;
+}
+
+}  // namespace
+
+const std::vector<TSheet>& PitZGArkusze()
+{
+    static const std::vector<TSheet> sheets{page1()};
+    return sheets;
+}
