@@ -3,8 +3,10 @@
 
 #include "BenchEnv.h"
 #include "attachments/FPitZ.h"
+#include "attachments/FPitZG.h"
 #include "declarations/Formy.h"
 #include "editors/FPitZFrm.h"
+#include "editors/FPitZGFrm.h"
 #include "printout/Wydruki.h"
 
 #include <QApplication>
@@ -12,7 +14,7 @@
 
 namespace {
 
-// A PIT-36 taxpayer with a saved PIT/Z.
+// A PIT-36 taxpayer with a saved PIT/Z and a PIT/ZG with two foreign-income records.
 struct Fixture : TBenchFolder {
     int id = 0;
 
@@ -31,6 +33,23 @@ struct Fixture : TBenchFolder {
         }
         z.SetRok(2004);
         z.Save();
+        dm.Podatnik->edit();
+        dm.Podatnik->setValue(QStringLiteral("PitZGPod"), 1);
+        dm.Podatnik->post();
+        for (int box : {9, 13}) {
+            TZagranica r;
+            r.Przychod = Amount::zloty(5000 + box);
+            r.Koszty = Amount::zloty(1000);
+            r.Save(id, 0, 1, box);
+        }
+        TPitZG g;
+        g.Load(id, 0, 1);
+        g.Kraj = QStringLiteral("Niemcy");
+        for (int box : {11, 12, 14}) {
+            g.SetEmpty(box, false);
+            g.SetField(box, Amount::zloty(300 + box));
+        }
+        g.Save();
     }
 };
 
@@ -62,6 +81,19 @@ void PitZCompletePrintoutToPdf(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(SaveFormPdf(*FindForm(fkPitZ), m, pdf));
 }
 BENCHMARK(PitZCompletePrintoutToPdf)->Unit(benchmark::kMillisecond);
+
+void OpenPitZGEditor(benchmark::State& state) { openEditor<TPitZGFrm>(state, fixture().id, 0, 1); }
+BENCHMARK(OpenPitZGEditor)->Unit(benchmark::kMillisecond);
+
+void PitZGCompletePrintoutToPdf(benchmark::State& state)
+{
+    TPitZG m;
+    m.Load(fixture().id, 0, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pitzg.pdf"));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveFormPdf(*FindForm(fkPitZG), m, pdf));
+}
+BENCHMARK(PitZGCompletePrintoutToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
