@@ -38,11 +38,15 @@ protected:
     {
         answerModal<TZagranicaFrm>([=](TZagranicaFrm* z) {
             *caption = z->windowTitle();
+            // Leaving an edit needs the dialog to be the active window.
+            QApplication::setActiveWindow(z);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(z));
             for (auto [e, text] : {std::pair{z->PrzychodEdit, revenue}, {z->KosztyEdit, costs}}) {
                 e->setFocus();
                 e->selectAll();
                 QTest::keyClicks(e, QString::fromLatin1(text));
                 z->ZapiszBtn->setFocus();   // leaving the edit recomputes the income
+                QApplication::processEvents();
             }
             *income = z->DochodLbl->text();
             z->ZapiszBtn->click();
