@@ -7,11 +7,14 @@
 #include "overprint/ui/FOpcjeDruku.h"
 #include "declarations/Formy.h"
 #include "editors/Edytory.h"
+#include "forms/PrzedDrukiem.h"
 #include "printout/ui/FPodglad.h"
+#include "printout/ui/FZeznanie.h"
 #include "transfer/ui/FPrzelewFrm.h"
 #include "core/Globals.h"
 
 #include <QString>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -49,11 +52,24 @@ bool targetOf(TMainForm& main, const TTaxpayerFormDef& def, int kind, TFormTarge
     return t->nrZal >= 1;
 }
 
+// Opens the form's editor on its verification page.
+void showVerification(TMainForm& main, int kind, const TFormTarget& t)
+{
+    const std::unique_ptr<QDialog> f = MakeEditor(kind, t, &main);
+    if (!f) return;
+    if (auto* tabs = f->findChild<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (QString(tabs->tabText(i)).remove(u'&') == QLatin1String("Weryfikacja")) tabs->setCurrentIndex(i);
+    }
+    f->exec();
+}
+
 }  // namespace
 
 void InstallFormCommands(TMainForm& main)
 {
     QWidget* parent = &main;
+    SetShowVerification([&main](int kind, const TFormTarget& t) { showVerification(main, kind, t); });
     // The overprint dialog lives for the run, so the pages chosen stay chosen from one print
     // to the next.
     auto* druk = new TDrukFrm(parent);
@@ -88,6 +104,11 @@ void InstallFormCommands(TMainForm& main)
             run([parent](const TFormEntry& e, const TFormTarget& t) { WydrukForm(e, t, parent); });
         }, output);
     }
+
+    main.setCommand(QStringLiteral("PodgladZeznania"), [parent] { PodgladZeznania(currentId(), parent); });
+    main.setCommand(QStringLiteral("WydrukZeznania"), [parent] { WydrukZeznania(currentId(), parent); });
+    main.setCommand(QStringLiteral("PdfZeznania"), [parent] { ZapiszZeznaniePdf(currentId(), parent); });
+    main.setCommand(QStringLiteral("PdfWszystkich"), [parent] { ZapiszPdfWszystkich(parent); });
 
     main.setCommand(QStringLiteral("Przelew"), [druk, parent] { PrzelewCommand(*druk, currentId(), parent); });
 

@@ -163,6 +163,7 @@ QRect ReadIniFile()
     r.shading = ini.value(QStringLiteral("Config/Cien"), false).toBool();
     r.duplex = ini.value(QStringLiteral("Config/Duplex"), 0).toInt();
     r.simplified = ini.value(QStringLiteral("Config/Uproszczone"), false).toBool();
+    r.askOnErrors = ini.value(QStringLiteral("Config/PytajOBledy"), true).toBool();
     r.fontSize = ini.value(QStringLiteral("Font/Size"), 10).toInt();
     r.fontName = ini.value(QStringLiteral("Font/Name"), QStringLiteral("Arial")).toString();
     return QRect(left, top, width, height);
@@ -184,6 +185,7 @@ void WriteIniFile(const QRect& g)
     ini.setValue(QStringLiteral("Form/Height"), g.height());
     ini.setValue(QStringLiteral("Config/Cien"), r.shading);
     ini.setValue(QStringLiteral("Config/Uproszczone"), r.simplified);
+    ini.setValue(QStringLiteral("Config/PytajOBledy"), r.askOnErrors);
     ini.setValue(QStringLiteral("Config/Duplex"), r.duplex);
     ini.setValue(QStringLiteral("Font/Size"), r.fontSize);
     ini.setValue(QStringLiteral("Font/Name"), r.fontName);

@@ -56,6 +56,7 @@ struct TRunSettings {
     int fontSize = 10;           // "Size"
     QString fontName = QStringLiteral("Arial");  // "Name"
     bool simplified = false;     // "Uproszczone": the hidden "Formularz uproszczony" box
+    bool askOnErrors = true;     // "PytajOBledy": ask before printing a form with errors
 };
 
 TRunSettings& RunSettings();

@@ -54,6 +54,14 @@ bool storedRow(TDM* dm, const QString& component, int podatId, int person)
     return !t->lookup({QStringLiteral("PodatId")}, {podatId}, QStringLiteral("PodatId")).isNull();
 }
 
+// Whether the register says the person files the form of the row: its flag set (a count from
+// one) and the main form one it goes with.
+bool filed(const TTaxpayerFormDef& d, const QVariant& flag, const QString& glowny)
+{
+    const bool on = d.counted ? flag.toInt() >= 1 : flag.toBool();
+    return on && (d.mainForms.isEmpty() || d.mainForms.contains(glowny));
+}
+
 QString mainTable(const QString& glowny)
 {
     QString t = glowny;
@@ -181,11 +189,47 @@ TTaxpayerActions ComputeTaxpayerActions(TDM* dm, const TTaxpayerActions& previou
         if (d.slot == tfMain) continue;
         TFormCommandState& s = a.forms[d.slot];
         if (id == 0) continue;
-        s.edit = d.counted ? p->asInt(d.flag) >= 1 : p->asBool(d.flag);
-        if (s.edit && !d.mainForms.isEmpty()) s.edit = d.mainForms.contains(glowny);
+        s.edit = filed(d, p->value(d.flag), glowny);
         s.output = s.edit && storedRow(dm, d.table, id, d.person);
     }
     return a;
+}
+
+QVector<TFiledForm> FiledForms(TDM* dm, int podatId)
+{
+    QVector<TFiledForm> out;
+    TTable* p = dm->Podatnik;
+    p->ensureOpen();
+    QStringList columns{QStringLiteral("Glowny")};
+    for (const TTaxpayerFormDef& d : TaxpayerForms())
+        if (d.slot != tfMain) columns << d.flag;
+    const auto rows = p->select(QStringLiteral("PodatId = ?"), {podatId}, columns);
+    if (rows.isEmpty()) return out;
+    const QVector<QVariant>& row = rows.first();
+    const QString glowny = row[0].toString();
+    if (!IsMainFormSymbol(glowny) || !storedRow(dm, mainTable(glowny), podatId, 0)) return out;
+    out.append({int(FormSymbols().indexOf(glowny)), 0, 1});
+
+    // The attachments in the order of the declaration's attachment boxes, the taxpayer's
+    // before the spouse's; the identification forms last.
+    static const QVector<int> pit36{fkPitB, fkPitD, fkPit2K, fkPitM, fkPitO, fkPitZG, fkPitZ, fkNip1, fkNip3};
+    static const QVector<int> pit36l{fkPitB, fkPitZ, fkPitZG, fkNip1, fkNip3};
+    static const QVector<int> pit37{fkPitO, fkPitD, fkPit2K, fkNip3};
+    static const QVector<int> pit38{fkPitZG, fkNip3};
+    const QVector<int>& order = glowny == kPit36 ? pit36 : glowny == kPit36L ? pit36l : glowny == kPit37 ? pit37 : pit38;
+    for (int kind : order) {
+        for (int person = 0; person < 2; ++person) {
+            for (int i = 0; i < TaxpayerForms().size(); ++i) {
+                const TTaxpayerFormDef& d = TaxpayerForms()[i];
+                if (d.slot == tfMain || d.formKind != kind || d.person != person) continue;
+                const QVariant flag = row[columns.indexOf(d.flag)];
+                if (!filed(d, flag, glowny) || !storedRow(dm, d.table, podatId, person)) continue;
+                const int count = d.counted ? flag.toInt() : 1;
+                for (int n = 1; n <= count; ++n) out.append({kind, person, n});
+            }
+        }
+    }
+    return out;
 }
 
 // ---- Deleting and copying -------------------------------------------------------------------

@@ -86,6 +86,20 @@ struct TTaxpayerActions {
 // tables it needs. With `Podatnik` closed gives `previous` unchanged.
 TTaxpayerActions ComputeTaxpayerActions(TDM* dm, const TTaxpayerActions& previous = {});
 
+// One form a taxpayer files: its kind, the person (0 the taxpayer, 1 the spouse) and the
+// number of the attachment among the person's attachments of the kind.
+struct TFiledForm {
+    int formKind = 0;
+    int person = 0;
+    int nrZal = 1;
+};
+
+// The forms the register says taxpayer `podatId` files and that have been filled in, in the
+// order they go to the office: the main declaration, its attachments in the order of its
+// attachment boxes (for each, the taxpayer's then the spouse's, every numbered one), then the
+// identification forms. Empty when the main declaration has not been filled in.
+QVector<TFiledForm> FiledForms(TDM* dm, int podatId);
+
 // ---- Deleting and copying -------------------------------------------------------------------
 
 // "Usunąć podatnika Jan Kowalski\n\rz wykazu?"

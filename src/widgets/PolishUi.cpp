@@ -40,6 +40,13 @@ QString AskPdfFileName(QWidget* parent, const QString& caption, const QString& f
     return path;
 }
 
+QString AskPdfFolder(QWidget* parent, const QString& caption)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, caption, PdfFolder(), QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty()) WritePdfFolder(folder);
+    return folder;
+}
+
 void RememberPdfFolder(const QPrinter& printer)
 {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;

@@ -15,6 +15,9 @@ bool InstallPolishTranslations(QApplication& app);
 // the last PDF written, at first in the user's documents folder. Empty when cancelled; the
 // chosen file gets the ".pdf" ending when it has none.
 QString AskPdfFileName(QWidget* parent, const QString& caption, const QString& fileName);
+// Asks for a folder to write PDF files into, starting in the folder of the last PDF written;
+// empty when cancelled.
+QString AskPdfFolder(QWidget* parent, const QString& caption);
 // A printer set by its dialog to print into a PDF file: its folder becomes the folder the
 // next PDF dialog starts in.
 void RememberPdfFolder(const QPrinter& printer);

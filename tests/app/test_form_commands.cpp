@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -136,6 +137,39 @@ TEST_F(FormCommands, EditingAPit37SavesItAndEnablesItsPrinting)
     for (int k = 0; k < OutputKindCount; ++k) EXPECT_TRUE(enabled(output(tfMain, OutputKind(k)))) << k;
     EXPECT_TRUE(form->FormButton(tfMain, 1)->isEnabled());
     EXPECT_TRUE(form->FormButton(tfMain, 2)->isEnabled());
+    for (const QString& c : TMainForm::WholeReturnCommands()) EXPECT_TRUE(enabled(c)) << c.toStdString();
+}
+
+// The whole return's commands follow the main declaration's; printing it with errors asks,
+// and "Nie" opens the declaration on its verification page instead of printing.
+TEST_F(FormCommands, WholeReturnWithErrorsOpensTheVerificationPage)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
+    select(id);
+    for (const QString& c : TMainForm::WholeReturnCommands()) EXPECT_FALSE(enabled(c)) << c.toStdString();
+    EXPECT_TRUE(enabled(QStringLiteral("PdfWszystkich")));
+    EXPECT_EQ(form->command(QStringLiteral("WydrukZeznania"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    dm->Pit37->ensureOpen();
+    dm->Pit37->exec(QStringLiteral("INSERT INTO Pit37 (PodatId) VALUES (?)"), {id});
+    select(id);
+    ASSERT_TRUE(enabled(QStringLiteral("WydrukZeznania")));
+
+    messages->answerNext(Answer::No);
+    QString tab;
+    ModalScript script;
+    script.then([&tab](QWidget* w) {
+        auto* f = qobject_cast<TPit37Frm*>(w);
+        ASSERT_NE(f, nullptr);
+        tab = f->PageControl->tabText(f->PageControl->currentIndex());
+        EXPECT_GT(f->BledyGrid->model()->rowCount(), 0);
+        f->reject();
+    });
+    run(QStringLiteral("WydrukZeznania"), script);
+    EXPECT_EQ(script.opened, QStringList{QStringLiteral("TPit37Frm")});
+    EXPECT_EQ(tab, QStringLiteral("&Weryfikacja"));
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_TRUE(messages->texts().first().startsWith(U("Formularz PIT-37 zawiera błędy (")));
 }
 
 TEST_F(FormCommands, OutputCommandsOpenTheOverprintDialogAndThePreview)
@@ -147,6 +181,8 @@ TEST_F(FormCommands, OutputCommandsOpenTheOverprintDialogAndThePreview)
     ASSERT_TRUE(pit.Save());
     select(id);
 
+    // The return has errors (no identification): printing it anyway.
+    messages->answerNext(Answer::Yes);
     ModalScript overprint;
     overprint.then([](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), U("Nadruk - PIT-37"));
@@ -154,6 +190,7 @@ TEST_F(FormCommands, OutputCommandsOpenTheOverprintDialogAndThePreview)
     });
     run(output(tfMain, okOverprint), overprint);
     EXPECT_EQ(overprint.opened, QStringList{QStringLiteral("TDrukFrm")});
+    EXPECT_EQ(messages->count(), 1);
 
     ModalScript preview;
     int pages = 0;

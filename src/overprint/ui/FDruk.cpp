@@ -1,5 +1,6 @@
 #include "overprint/ui/FDruk.h"
 
+#include "forms/PrzedDrukiem.h"
 #include "overprint/ui/MarginesyFrm.h"
 #include "overprint/Nadruki.h"
 #include "core/Globals.h"
@@ -191,6 +192,7 @@ bool RunOverprint(TDrukFrm& dialog, int formKind, const TOverprintPageProc& prin
 bool NadrukForm(TDrukFrm& dialog, const TFormEntry& form, TFormModel& model, const TFormTarget& target)
 {
     if (!model.LoadFor(target)) return false;
+    if (!MayGoToPaper(model, target, FormTitle(form, target))) return false;
     return RunOverprint(dialog, form.kind,
                         [&](TOverprintOutput& o, int page) { PrintFormPage(o, form, model, page); });
 }

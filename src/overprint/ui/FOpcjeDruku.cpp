@@ -50,6 +50,8 @@ TOpcjeDrukuFrm::TOpcjeDrukuFrm(QWidget* parent) : QDialog(parent)
 
     shading_ = new QCheckBox(QStringLiteral("Drukuj cieniowania"), this);
     shading_->setObjectName(QStringLiteral("Cien"));
+    askOnErrors_ = new QCheckBox(QStringLiteral("&Pytaj przed drukiem formularza z błędami"), this);
+    askOnErrors_->setObjectName(QStringLiteral("PytajOBledy"));
 
     auto* box = new QDialogButtonBox(this);
     auto* save = box->addButton(QStringLiteral("&Zapisz"), QDialogButtonBox::AcceptRole);
@@ -64,6 +66,7 @@ TOpcjeDrukuFrm::TOpcjeDrukuFrm(QWidget* parent) : QDialog(parent)
     layout->addWidget(fontGroup);
     layout->addWidget(duplexGroup);
     layout->addWidget(shading_);
+    layout->addWidget(askOnErrors_);
     layout->addWidget(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -82,6 +85,7 @@ void TOpcjeDrukuFrm::Prepare()
     fontSize_->setValue(s.fontSize);
     duplex_[s.duplex >= 0 && s.duplex <= 3 ? s.duplex : 0]->setChecked(true);
     shading_->setChecked(s.shading);
+    askOnErrors_->setChecked(s.askOnErrors);
 }
 
 int TOpcjeDrukuFrm::Execute()
@@ -98,5 +102,6 @@ void TOpcjeDrukuFrm::Save()
     for (int i = 0; i < 4; ++i)
         if (duplex_[i]->isChecked()) s.duplex = i;
     s.shading = shading_->isChecked();
+    s.askOnErrors = askOnErrors_->isChecked();
     accept();
 }

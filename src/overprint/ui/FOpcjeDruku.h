@@ -24,10 +24,12 @@ public:
     QSpinBox* fontSizeEdit() const { return fontSize_; }
     QRadioButton* duplexButton(int mode) const { return duplex_[mode]; }
     QCheckBox* shadingBox() const { return shading_; }
+    QCheckBox* askOnErrorsBox() const { return askOnErrors_; }
 
 private:
     QComboBox* fontName_;
     QSpinBox* fontSize_;
     QRadioButton* duplex_[4];
     QCheckBox* shading_;
+    QCheckBox* askOnErrors_;
 };

@@ -1,5 +1,6 @@
 #include "printout/ui/FPodglad.h"
 
+#include "forms/PrzedDrukiem.h"
 #include "core/Globals.h"
 #include "print/PrintJob.h"
 #include "core/Messages.h"
@@ -36,7 +37,10 @@ TPodgladFrm::TPodgladFrm(TArkuszPages pages, const QString& title, QWidget* pare
 
 TPodgladFrm::~TPodgladFrm() = default;
 
-bool TPodgladFrm::SavePdf(const QString& path) const { return PrintPagesToPdf(path, PageList(pages_)); }
+bool TPodgladFrm::SavePdf(const QString& path) const
+{
+    return PrintPagesToPdf(path, PageList(pages_)) && AddPdfOutline(path, marks_);
+}
 
 void TPodgladFrm::askAndSavePdf()
 {
@@ -73,6 +77,7 @@ bool WydrukForm(const TFormEntry& form, const TFormTarget& target, QWidget* pare
 {
     const std::unique_ptr<TFormModel> m = loaded(form, target);
     if (!m) return false;
+    if (!MayGoToPaper(*m, target, FormTitle(form, target))) return false;
     const TArkuszPages pages = FormPrintout(form, *m);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(titleOf(form));

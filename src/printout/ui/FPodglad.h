@@ -6,6 +6,7 @@
 // file as the destination.
 
 #include "forms/FormRegistry.h"
+#include "print/PdfOutline.h"
 #include "printout/Wydruki.h"
 
 #include <QPrintPreviewDialog>
@@ -21,13 +22,16 @@ public:
 
     int PageCount() const { return int(pages_.size()); }
     QPrintPreviewWidget* PreviewWidget() const { return view_; }
-    // Writes the pages into a PDF file; false when the file could not be written.
+    // Writes the pages into a PDF file (with the bookmarks, when set); false when the file
+    // could not be written.
     bool SavePdf(const QString& path) const;
+    void setBookmarks(QVector<TPdfBookmark> marks) { marks_ = std::move(marks); }
 
 private:
     void askAndSavePdf();
 
     TArkuszPages pages_;
+    QVector<TPdfBookmark> marks_;
     QPrintPreviewWidget* view_ = nullptr;
 };
 

@@ -112,7 +112,15 @@ QStringList tablesNeeded(const QString& command)
         {QStringLiteral("DaneBiura"), {QStringLiteral("Domysl")}},
         {QStringLiteral("ParametryDomyslne"), {QStringLiteral("Domysl"), QStringLiteral("Urzedy")}},
         {QStringLiteral("KorektaWsp"), {QStringLiteral("Korekta")}},
+        {QStringLiteral("PdfWszystkich"), {QStringLiteral("Podatnik"), QStringLiteral("Urzedy")}},
     };
+    // The whole return reads every form of the taxpayer.
+    if (TMainForm::WholeReturnCommands().contains(command)) {
+        QStringList t{QStringLiteral("Podatnik"), QStringLiteral("KwotyTbl"), QStringLiteral("Urzedy")};
+        for (const TTaxpayerFormDef& d : TaxpayerForms())
+            if (!d.table.isEmpty() && !t.contains(d.table)) t << d.table;
+        return t;
+    }
     if (const auto it = fixed.constFind(command); it != fixed.constEnd()) return *it;
     for (const TTaxpayerFormDef& d : TaxpayerForms()) {
         if (command != TMainForm::EditCommandName(d.slot) && !d.actionNames.contains(command)) continue;
@@ -314,6 +322,13 @@ QString TMainForm::EditCommandName(TaxpayerForm slot)
     return QStringLiteral("Edycja") + TaxpayerForms()[slot].actionNames[0].mid(6);
 }
 
+const QStringList& TMainForm::WholeReturnCommands()
+{
+    static const QStringList l{QStringLiteral("PodgladZeznania"), QStringLiteral("WydrukZeznania"),
+                               QStringLiteral("PdfZeznania")};
+    return l;
+}
+
 void TMainForm::setCommand(const QString& name, TCommand handler, TAvailable available)
 {
     if (handler && available) available_.insert(name, std::move(available));
@@ -394,6 +409,20 @@ void TMainForm::buildMenus()
         overprint->addAction(command(d.actionNames[okOverprint]));
         print->addAction(command(d.actionNames[okPrint]));
     }
+    // The whole return: the main declaration with every attachment and identification form.
+    print->addSeparator();
+    const char* whole[][3] = {{"PodgladZeznania", "Całe zeznanie - &podgląd", "Ctrl+Shift+P"},
+                              {"WydrukZeznania", "Całe zeznanie - &wydruk…", "Ctrl+P"},
+                              {"PdfZeznania", "Całe zeznanie - zapisz P&DF…", "Ctrl+Shift+D"}};
+    for (const auto& w : whole) {
+        QAction* a = makeCommand(QString::fromLatin1(w[0]), QString::fromUtf8(w[1]));
+        a->setShortcut(QKeySequence(QString::fromLatin1(w[2])));
+        print->addAction(a);
+    }
+    print->addSeparator();
+    QAction* all = makeCommand(QStringLiteral("PdfWszystkich"), QStringLiteral("Zapisz PDF wszystkich podatników…"));
+    setRule(all, true);
+    print->addAction(all);
 
     QAction* offices = makeCommand(QStringLiteral("Urzedy"), QStringLiteral("Urzęd&y"));
     bar->addAction(offices);
@@ -606,6 +635,7 @@ void TMainForm::RefreshTaxpayerActions()
         setRule(edit, s.edit);
         for (const QString& n : d.actionNames) setRule(command(n), s.output);
     }
+    for (const QString& n : WholeReturnCommands()) setRule(command(n), actions_.forms[tfMain].output);
 }
 
 // ---- Register commands ----------------------------------------------------------------------

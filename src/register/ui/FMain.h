@@ -53,6 +53,8 @@ public:
     bool hasCommand(const QString& name) const { return handlers_.contains(name); }
     // Name of the edit command of a form row ("EdycjaPITB").
     static QString EditCommandName(TaxpayerForm slot);
+    // The whole return's preview, print and PDF commands, enabled with the main declaration's.
+    static const QStringList& WholeReturnCommands();
 
     void RefreshListButtons();
     // "System" -> "Sprawdź dane": checks every table file and reports each one.
