@@ -1,5 +1,6 @@
 // The PIT-37 overprint pages: what lands where, read back from the PDF.
 
+#include "core/Config.h"
 #include "overprint/ui/FDruk.h"
 #include "declarations/Formy.h"
 #include "overprint/Nadruki.h"
@@ -329,6 +330,7 @@ TEST_F(Pit37DrukTest, PageThreeTextsSquaresAndLinesAsTyped)
 TEST_F(Pit37DrukTest, OverprintCommandPrintsTheChosenPagesAndCopies)
 {
     const int id = load(0);
+    RunSettings().askOnErrors = false;   // the question before paper is tested on its own
     TDrukFrm dialog;
     const QString file = out.filePath(QStringLiteral("nadruk.pdf"));
     dialog.printer()->setOutputFormat(QPrinter::PdfFormat);

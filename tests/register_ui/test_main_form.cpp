@@ -345,7 +345,11 @@ TEST_F(MainForm, MenusInTheirOrder)
                            QStringLiteral("PIT/B - małżonek"), QStringLiteral("PIT/M - małżonek"),
                            QStringLiteral("PIT/Z - małżonek"), QStringLiteral("PIT/ZG - małżonek"),
                            QStringLiteral("NIP-1 - małżonek"), QStringLiteral("NIP-3 - małżonek")}));
-    EXPECT_EQ(items(bar[3]), items(bar[2]));
+    // The print menu: the same forms, then the whole return and every taxpayer's returns.
+    const QStringList whole{QStringLiteral("-"), QStringLiteral("Całe zeznanie - &podgląd"),
+                            QStringLiteral("Całe zeznanie - &wydruk…"), QStringLiteral("Całe zeznanie - zapisz P&DF…"),
+                            QStringLiteral("-"), QStringLiteral("Zapisz PDF wszystkich podatników…")};
+    EXPECT_EQ(items(bar[3]), items(bar[2]) + whole);
 }
 
 // A table file that did not open turns off the commands that need it, and only those.

@@ -47,6 +47,7 @@ TempDataFolder::TempDataFolder()
 
 void DataFolderTest::SetUp()
 {
+    RunSettings() = TRunSettings();   // each test starts from the program's defaults
     settings = std::make_unique<TempSettings>();
     data = std::make_unique<TempDataFolder>();
     messages = std::make_unique<RecordingSink>();
