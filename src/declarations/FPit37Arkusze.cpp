@@ -1,37 +1,15 @@
 #include "declarations/FPit37Arkusze.h"
 
 #include "core/Globals.h"
+#include "declarations/ArkuszeDeklaracji.h"
 
 namespace {
 
 using namespace SheetItems;
 
-constexpr double L = 14;   // left edge of every page's frames
+using namespace ArkuszeDeklaracji;
 
 // ---- page 1: identification ---------------------------------------------------------------------
-
-// The identification and address of one person in five rows from y; `first` is the surname box
-// (11 the taxpayer, 25 the spouse).
-void person(TSheet& s, double y, int first, quint16 o)
-{
-    auto& t = s.items;
-    const double r1 = y, r2 = y + 8.5, r3 = r2 + 8.25, r4 = r3 + 8.75, r5 = r4 + 8.5;
-    t.push_back(Box(first, L, r1, 91, 8.5, "Nazwisko", TCell::Text, o));
-    t.push_back(Box(first + 1, 105, r1, 95.5, 8.5, "Pierwsze imię", TCell::Text, o));
-    t.push_back(Frame(L, r2, 41, 8.25, sfShade | o));
-    t.push_back(Box(first + 2, 55, r2, 79, 8.25, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date, o));
-    t.push_back(Box(first + 3, 134, r2, 66.5, 8.25, "Numer PESEL", TCell::Pesel, o));
-    t.push_back(Box(first + 4, L, r3, 39, 8.75, "Kraj", TCell::Text, o));
-    t.push_back(Box(first + 5, 53, r3, 91, 8.75, "Województwo", TCell::Text, o));
-    t.push_back(Box(first + 6, 144, r3, 56.5, 8.75, "Powiat", TCell::Text, o));
-    t.push_back(Box(first + 7, L, r4, 48, 8.5, "Gmina", TCell::Text, o));
-    t.push_back(Box(first + 8, 62, r4, 94, 8.5, "Ulica", TCell::Text, o));
-    t.push_back(Box(first + 9, 156, r4, 20, 8.5, "Nr domu", TCell::Text, o));
-    t.push_back(Box(first + 10, 176, r4, 24.5, 8.5, "Nr lokalu", TCell::Text, o));
-    t.push_back(Box(first + 11, L, r5, 79, 8.5, "Miejscowość", TCell::Text, o));
-    t.push_back(Box(first + 12, 93, r5, 30, 8.5, "Kod pocztowy", TCell::Text, quint16(o | sfAsTyped)));
-    t.push_back(Box(first + 13, 123, r5, 77.5, 8.5, "Poczta", TCell::Text, o));
-}
 
 TSheet page1()
 {
@@ -101,11 +79,11 @@ TSheet page1()
         Head(L, 171, 186.5, 5, "B.1. DANE PODATNIKA", 7),
         Text(L, 176, 186.5, 4.5, "Dane identyfikacyjne i adres zamieszkania", 6, sfShade | sfFramed | sfMiddle),
     };
-    person(s, 180.5, 11, sfNone);
+    Person(s, 180.5, 11, sfNone);
     t.push_back(Head(L, 223.5, 186.5, 4, "B.2. DANE MAŁŻONKA", 7, sfSpouse));
     t.push_back(Text(L, 227.5, 186.5, 3.5, "Dane identyfikacyjne i adres zamieszkania", 6,
                      sfShade | sfFramed | sfMiddle | sfSpouse));
-    person(s, 231, 25, sfSpouse);
+    Person(s, 231, 25, sfSpouse);
     t.push_back(Text(L, 274.5, 186.5, 7,
                      "Dane małżonka wypełnia się wyłącznie w przypadku wyboru sposobu opodatkowania określonego "
                      "w poz. 6 w kwadracie nr 2 lub 3. Poz. 2 oraz część B.2 pozostają puste w przypadku zaznaczenia "
@@ -119,7 +97,6 @@ TSheet page1()
 
 constexpr double R2 = 199.5;   // right edge of page 2
 constexpr double kColX = 59.5, kColW = 28;
-constexpr double kRowH = 8.5;
 
 struct TIncomeRow {
     const char* source;
@@ -177,31 +154,6 @@ double incomeTable(TSheet& s, double y, const char* heading, int shift)
     return y + kRowH;
 }
 
-// Rows of the deduction and tax parts: a description and one box in the right column or two
-// boxes (taxpayer, spouse) in the two right columns of width w ending at `right`.
-struct TRow {
-    const char* text;
-    int box;
-    int spouseBox = 0;
-};
-double rows(TSheet& s, double y, double right, std::initializer_list<TRow> list)
-{
-    constexpr double w = 35;
-    for (const TRow& r : list) {
-        const double titleRight = right - 2 * w;
-        if (r.spouseBox) {
-            s.items.push_back(Text(L, y, titleRight - L, kRowH, r.text, 6, sfFramed | sfMiddle));
-            s.items.push_back(Box(r.box, titleRight, y, w, kRowH, "", TCell::Amount));
-            s.items.push_back(Box(r.spouseBox, right - w, y, w, kRowH, "", TCell::Amount, sfSpouse));
-        } else {
-            s.items.push_back(Text(L, y, right - w - L, kRowH, r.text, 6, sfFramed | sfMiddle));
-            s.items.push_back(Box(r.box, right - w, y, w, kRowH, "", TCell::Amount));
-        }
-        y += kRowH;
-    }
-    return y;
-}
-
 // Column heads of the two amount columns ending at `right`.
 double pairHead(TSheet& s, double y, double right)
 {
@@ -220,7 +172,7 @@ TSheet page2()
     y = incomeTable(s, y, "C.2. DOCHODY (STRATY) MAŁŻONKA", kSpouseShift);
     s.items.push_back(Head(L, y, R2 - L, 5, "D. ODLICZENIA OD DOCHODU"));
     y = pairHead(s, y + 5, R2);
-    y = rows(s, y, R2,
+    y = Rows(s, y, R2,
              {{"Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy, "
                "nieprzekraczające kwoty z poz. 64 (podatnik) i poz. 91 (małżonek)",
                93, 94},
@@ -240,7 +192,7 @@ TSheet page2()
               {"Dochód po odliczeniach (od sumy kwot z poz. 97 i 98 odjąć sumę kwot z poz. 99, 100, 101 i 103)",
                105}});
     s.items.push_back(Head(L, y + 1.5, R2 - L, 5, "E. OBLICZENIE PODATKU"));
-    rows(s, y + 7.5, R2,
+    Rows(s, y + 7.5, R2,
          {{"Podstawa obliczenia podatku: kwota z poz. 105, a w przypadku zaznaczenia w poz. 6 kwadratu nr 2, 3 lub 4 "
            "– 1/2 kwoty z poz. 105 (po zaokrągleniu do pełnych złotych)",
            106},
@@ -261,10 +213,10 @@ TSheet page3()
     TSheet s{3, QStringLiteral("Strona &3"), {}};
     auto& t = s.items;
     t.push_back(Head(L, 8, R3 - L, 5, "E. OBLICZENIE PODATKU (cd.)"));
-    double y = rows(s, 13, R3, {{"Podatek po doliczeniach (suma kwot z poz. 107 i 108)", 109}});
+    double y = Rows(s, 13, R3, {{"Podatek po doliczeniach (suma kwot z poz. 107 i 108)", 109}});
     t.push_back(Head(L, y, R3 - L, 4.5, "F. ODLICZENIA OD PODATKU"));
     y = pairHead(s, y + 4.5, R3);
-    y = rows(s, y, R3,
+    y = Rows(s, y, R3,
              {{"Składki na ubezpieczenie zdrowotne, o których mowa w art. 27b ustawy, w wysokości nieprzekraczającej "
                "kwoty z poz. 109",
                110, 111},
@@ -275,7 +227,7 @@ TSheet page3()
               {"w tym: kwota odliczana od podatku w zeznaniu, nieprzekraczająca kwoty z poz. 116", 118},
               {"kwota do odliczenia w latach następnych (od kwoty z poz. 117 odjąć kwotę z poz. 118)", 119}});
     t.push_back(Head(L, y + 1, R3 - L, 5, "G. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"));
-    y = rows(s, y + 8, R3,
+    y = Rows(s, y + 8, R3,
              {{"Podatek należny (od kwoty z poz. 116 odjąć kwotę z poz. 118) (po zaokrągleniu do pełnych złotych)",
                120},
               {"Suma zaliczek pobranych przez płatników (suma kwot z poz. 65 i 92)", 121},

@@ -347,6 +347,7 @@ TOpisStrony TOpisStrony::FromSheet(const TSheet& sheet, const TFormValues& types
             }
             if (ctl == TCtl::None) page.frame(it.box, it.text, r);
             else page.box(it.box, it.text, r, ctl, name);
+            page.items.back().numbered = !it.has(sfNoNumber);
             break;
         }
         }
@@ -518,7 +519,7 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
             fw->setGeometry(p.r);
             if (p.box > 0) fw->setObjectName(BoxTagName(p.box));
             QString cap;
-            if (p.box > 0) cap = QString::number(p.box) + u'.';
+            if (p.box > 0 && p.numbered) cap = QString::number(p.box) + u'.';
             if (p.ctl != TCtl::Check && p.ctl != TCtl::Button && p.ctl != TCtl::Info && !p.title.isEmpty())
                 cap += (cap.isEmpty() ? QString() : QStringLiteral(" ")) + p.title;
             QFont f = font();

@@ -86,6 +86,7 @@ struct TPoz {
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool captionApart = false;  // a square whose caption is a wrapped label "<name>Opis" beside it
+    bool numbered = true;       // the frame's caption starts with the box number
 };
 
 // A control of an editor's own, attached to a box by number: a button inside the box's cell

@@ -1,11 +1,7 @@
 #include "editors/FPit37Frm.h"
 
-#include "register/FBiuro.h"
 #include "core/FDM.h"
 #include "forms/Rok2008.h"
-#include "register/FDomysl.h"
-#include "editors/FOppFrm.h"
-#include "register/ui/FUrzedyTbl.h"
 #include "core/Globals.h"
 #include "widgets/KrataWidget.h"
 #include "core/Messages.h"
@@ -13,7 +9,6 @@
 #include "declarations/StalePit37.h"
 #include "widgets/GSkEditCalc.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -25,28 +20,21 @@
 namespace {
 
 // The window's own controls, attached to the boxes of the sheets.
+constexpr TDeklaracjaBoxes kBoxes{5, 9, 124, 125, 126, 120, 140};
+
 QVector<TDodatek> extras()
 {
     using D = TDodatek;
-    return {
-        {5, D::Kontrolka, TCtl::Label, QStringLiteral("FRok"), {}},
-        {9, D::Kontrolka, TCtl::Combo, QStringLiteral("FUrzad"), {}},
-        {9, D::Przycisk, TCtl::Button, QStringLiteral("UrzadBtn"), QStringLiteral("..."), 26},
+    return TDeklaracjaFrm::DeclarationExtras(kBoxes) + QVector<TDodatek>{
         {25, D::Przycisk, TCtl::Button, QStringLiteral("WstawBtn"), QStringLiteral("Wstaw dane &podatnika"), 196,
          QPoint(-2, -23)},
         {40, D::Przycisk, TCtl::Button, QStringLiteral("RxSpeedButton1"), QStringLiteral("\u25BE"), 22, QPoint(-20, 1)},
         {67, D::Przycisk, TCtl::Button, QStringLiteral("KosztyMalBtn"), QStringLiteral("\u25BE"), 22, QPoint(-20, 1)},
-        {124, D::Kontrolka, TCtl::Text, QStringLiteral("FNazwaOPP"), {}},
-        {124, D::Przycisk, TCtl::Button, QStringLiteral("OppBtn"), QStringLiteral("..."), 26},
-        {125, D::Kontrolka, TCtl::Text, QStringLiteral("FNumerOPP"), {}},
-        {126, D::Przycisk, TCtl::Button, QStringLiteral("WstawPozytekBtn"), QStringLiteral("\u00BB"), 22},
         {130, D::Kontrolka, TCtl::Label, QStringLiteral("LiczPitOLbl"), {}},
         {131, D::Kontrolka, TCtl::Label, QStringLiteral("LiczPitDLbl"), {}},
         {132, D::Kontrolka, TCtl::Label, QStringLiteral("LiczPitKLbl"), {}},
         {133, D::Kontrolka, TCtl::Label, QStringLiteral("LiczNIPLbl"), {}},
         {134, D::Kontrolka, TCtl::Spin, QStringLiteral("FCertyfikat"), {}},
-        {140, D::Kontrolka, TCtl::Text, QStringLiteral("FPelnomocnik"), {}},
-        {140, D::Przycisk, TCtl::Button, QStringLiteral("PelnomocnikBtn"), QStringLiteral("\u00BB"), 22},
     };
 }
 
@@ -81,29 +69,17 @@ QStringList TPit37Frm::CostCaptions()
                 + FormatDisplayAmount(kDojezdzajacePodwyzszone, fmt)};
 }
 
-TPit37Frm::TPit37Frm(int podatId, QWidget* parent) : TDeklFrm(QStringLiteral("TPit37Frm"), parent), podatId_(podatId)
+TPit37Frm::TPit37Frm(int podatId, QWidget* parent)
+    : TDeklaracjaFrm(QStringLiteral("TPit37Frm"), model_, kBoxes, podatId, parent)
 {
     QVector<TOpisStrony> pages;
     for (const TSheet& sheet : Pit37Arkusze()) pages.push_back(TOpisStrony::FromSheet(sheet, model_, &model_.Id(), extras()));
     build(&model_, &model_.Id(), pages);
 
-    FUrzad = qobject_cast<QComboBox*>(named(QStringLiteral("FUrzad")));
-    UrzadBtn = qobject_cast<QPushButton*>(named(QStringLiteral("UrzadBtn")));
-    OppBtn = qobject_cast<QPushButton*>(named(QStringLiteral("OppBtn")));
-    WstawPozytekBtn = qobject_cast<QPushButton*>(named(QStringLiteral("WstawPozytekBtn")));
-    PelnomocnikBtn = qobject_cast<QPushButton*>(named(QStringLiteral("PelnomocnikBtn")));
+    wireDeclarationControls();
     WstawBtn = qobject_cast<QPushButton*>(named(QStringLiteral("WstawBtn")));
     RxSpeedButton1 = costsButton(40, QStringLiteral("RxSpeedButton1"));
     KosztyMalBtn = costsButton(67, QStringLiteral("KosztyMalBtn"));
-
-    UrzadBtn->setToolTip(QStringLiteral("Urzędy skarbowe"));
-    OppBtn->setToolTip(QStringLiteral("Organizacje Pożytku Publicznego (OPP)"));
-    WstawPozytekBtn->setToolTip(QStringLiteral("Wstaw 1% kwoty należnego podatku"));
-    PelnomocnikBtn->setToolTip(QStringLiteral("Wprowadź imię i nazwisko pełnomocnika"));
-    connect(UrzadBtn, &QPushButton::clicked, this, &TPit37Frm::UrzadBtnClick);
-    connect(OppBtn, &QPushButton::clicked, this, &TPit37Frm::OppBtnClick);
-    connect(WstawPozytekBtn, &QPushButton::clicked, this, &TPit37Frm::WstawPozytekBtnClick);
-    connect(PelnomocnikBtn, &QPushButton::clicked, this, &TPit37Frm::PelnomocnikBtnClick);
 
     auto* menu = new QMenu(WstawBtn);
     menu->setObjectName(QStringLiteral("MalzonekMnu"));
@@ -125,7 +101,6 @@ TPit37Frm::TPit37Frm(int podatId, QWidget* parent) : TDeklFrm(QStringLiteral("TP
             }
         }
     }
-    if (auto* rok = named(QStringLiteral("FRok"))) qobject_cast<QLabel*>(rok)->setText(QStringLiteral("2008"));
     // The form has room for at most two residence certificates: the box takes no more.
     if (auto* c = qobject_cast<QSpinBox*>(named(QStringLiteral("FCertyfikat")))) c->setMaximum(StalePit37::kMaxCertyfikat);
 }
@@ -150,9 +125,6 @@ QPushButton* TPit37Frm::costsButton(int box, const QString& name)
     return b;
 }
 
-bool TPit37Frm::loadModel() { return model_.Load(podatId_); }
-bool TPit37Frm::saveModel() { return model_.Save(); }
-
 QString TPit37Frm::caption() const
 {
     const TOsoba& o = model_.Id().osoba(stPodatnik);
@@ -161,24 +133,10 @@ QString TPit37Frm::caption() const
 
 void TPit37Frm::afterLoad()
 {
-    fillOffices();
+    TDeklaracjaFrm::afterLoad();
     const bool joint = model_.IsJoint();
     KosztyMalBtn->setVisible(joint);
     WstawBtn->setVisible(joint);
-}
-
-void TPit37Frm::fillOffices()
-{
-    const QSignalBlocker b(FUrzad);
-    FUrzad->clear();
-    for (const auto& [name, id] : TaxOfficeEntries(QString())) FUrzad->addItem(name, id);
-    selectOffice(model_.GetUrzadId());
-}
-
-void TPit37Frm::selectOffice(int urzadId)
-{
-    const int k = urzadId > 0 ? FUrzad->findData(urzadId) : -1;
-    FUrzad->setCurrentIndex(k < 0 ? 0 : k);
 }
 
 bool TPit37Frm::boxEditable(int box) const
@@ -215,36 +173,6 @@ bool TPit37Frm::hasItemButton(int box) const { return has(kItemised, box); }
 void TPit37Frm::itemise(int box) { itemiseList(box, fkPit37, 0, 1); }
 
 // ---- buttons -----------------------------------------------------------------------------------
-
-void TPit37Frm::UrzadBtnClick()
-{
-    const int current = model_.GetUrzadId();
-    if (!TUrzedyTbl::Execute(this)) return;
-    // Only the office list is read again; the form keeps everything typed.
-    fillOffices();
-    selectOffice(current);
-    model_.SetUrzad(FUrzad->currentText());
-}
-
-void TPit37Frm::OppBtnClick()
-{
-    TOppFrm picker(this);
-    if (picker.exec() != QDialog::Accepted) return;
-    putText(named(QStringLiteral("FNazwaOPP")), picker.nazwa());
-    putText(named(QStringLiteral("FNumerOPP")), picker.krs());
-    if (QWidget* w = boxControl(126)) w->setFocus();
-}
-
-void TPit37Frm::WstawPozytekBtnClick() { putAmount(126, OnePercentLimit(model_.GetPole(120))); }
-
-void TPit37Frm::PelnomocnikBtnClick()
-{
-    TBiuro biuro;
-    biuro.Load();
-    model_.SetBoxText(140, biuro.RepImie.trimmed() + u' ' + biuro.RepNazwisko.trimmed());
-    refreshTexts();
-    if (QWidget* w = named(QStringLiteral("FPelnomocnik"))) w->setFocus();
-}
 
 void TPit37Frm::CopySurnameToSpouse()
 {

@@ -10,6 +10,7 @@
 #include "printout/ui/FPodglad.h"
 #include "FormModelTest.h"
 #include "PdfText.h"
+#include "SheetText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,28 +31,6 @@
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-// The component's rectangle on the sheet, in millimetres (page margins included).
-QRectF sheetRect(const TQRPage& page, const QString& name)
-{
-    const TQRCustomPit* c = page.component(name);
-    if (!c) return {};
-    return QRectF(c->Left() + page.MarginLeft / 10.0, c->Top() + page.MarginTop / 10.0, c->Width(), c->Height());
-}
-
-// The words whose centre lies in the lower part of the rectangle (below a box's caption),
-// joined by blanks in reading order.
-QString textIn(const QVector<TPdfPage>& pages, int page, const QRectF& r, double fromTop = 0.4)
-{
-    QStringList out;
-    if (page > pages.size()) return QStringLiteral("(no page %1)").arg(page);
-    const double top = r.top() + r.height() * fromTop;
-    for (const TPdfWord& w : pages[page - 1].words) {
-        const QPointF centre((w.x0 + w.x1) / 2, (w.y0 + w.y1) / 2);
-        if (r.contains(centre) && centre.y() >= top) out << w.text;
-    }
-    return out.join(u' ');
-}
 
 class Pit37PrevTest : public FormModelTest {
 protected:

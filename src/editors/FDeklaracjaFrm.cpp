@@ -1,0 +1,110 @@
+#include "editors/FDeklaracjaFrm.h"
+
+#include "declarations/Deklaracja.h"
+#include "editors/FOppFrm.h"
+#include "forms/Rok2008.h"
+#include "register/FBiuro.h"
+#include "register/FDomysl.h"
+#include "register/ui/FUrzedyTbl.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+TDeklaracjaFrm::TDeklaracjaFrm(const QString& windowName, TDeklaracja& model, const TDeklaracjaBoxes& boxes,
+                               int podatId, QWidget* parent)
+    : TDeklFrm(windowName, parent), decl_(model), boxes_(boxes), podatId_(podatId)
+{
+}
+
+QVector<TDodatek> TDeklaracjaFrm::DeclarationExtras(const TDeklaracjaBoxes& b)
+{
+    using D = TDodatek;
+    QVector<TDodatek> out;
+    if (b.year) out.push_back({b.year, D::Kontrolka, TCtl::Label, QStringLiteral("FRok"), {}});
+    out += {
+        {b.office, D::Kontrolka, TCtl::Combo, QStringLiteral("FUrzad"), {}},
+        {b.office, D::Przycisk, TCtl::Button, QStringLiteral("UrzadBtn"), QStringLiteral("..."), 26},
+        {b.oppName, D::Kontrolka, TCtl::Text, QStringLiteral("FNazwaOPP"), {}},
+        {b.oppName, D::Przycisk, TCtl::Button, QStringLiteral("OppBtn"), QStringLiteral("..."), 26},
+        {b.oppNumber, D::Kontrolka, TCtl::Text, QStringLiteral("FNumerOPP"), {}},
+        {b.oppAmount, D::Przycisk, TCtl::Button, QStringLiteral("WstawPozytekBtn"), QStringLiteral("\u00BB"), 22},
+        {b.proxy, D::Kontrolka, TCtl::Text, QStringLiteral("FPelnomocnik"), {}},
+        {b.proxy, D::Przycisk, TCtl::Button, QStringLiteral("PelnomocnikBtn"), QStringLiteral("\u00BB"), 22},
+    };
+    return out;
+}
+
+void TDeklaracjaFrm::wireDeclarationControls()
+{
+    FUrzad = qobject_cast<QComboBox*>(named(QStringLiteral("FUrzad")));
+    UrzadBtn = qobject_cast<QPushButton*>(named(QStringLiteral("UrzadBtn")));
+    OppBtn = qobject_cast<QPushButton*>(named(QStringLiteral("OppBtn")));
+    WstawPozytekBtn = qobject_cast<QPushButton*>(named(QStringLiteral("WstawPozytekBtn")));
+    PelnomocnikBtn = qobject_cast<QPushButton*>(named(QStringLiteral("PelnomocnikBtn")));
+
+    UrzadBtn->setToolTip(QStringLiteral("Urzędy skarbowe"));
+    OppBtn->setToolTip(QStringLiteral("Organizacje Pożytku Publicznego (OPP)"));
+    WstawPozytekBtn->setToolTip(QStringLiteral("Wstaw 1% kwoty należnego podatku"));
+    PelnomocnikBtn->setToolTip(QStringLiteral("Wprowadź imię i nazwisko pełnomocnika"));
+    connect(UrzadBtn, &QPushButton::clicked, this, &TDeklaracjaFrm::UrzadBtnClick);
+    connect(OppBtn, &QPushButton::clicked, this, &TDeklaracjaFrm::OppBtnClick);
+    connect(WstawPozytekBtn, &QPushButton::clicked, this, &TDeklaracjaFrm::WstawPozytekBtnClick);
+    connect(PelnomocnikBtn, &QPushButton::clicked, this, &TDeklaracjaFrm::PelnomocnikBtnClick);
+    if (auto* rok = qobject_cast<QLabel*>(named(QStringLiteral("FRok")))) rok->setText(QString::number(kRokPodatkowy));
+}
+
+bool TDeklaracjaFrm::loadModel() { return decl_.Load(podatId_); }
+bool TDeklaracjaFrm::saveModel() { return decl_.Save(); }
+
+void TDeklaracjaFrm::afterLoad() { fillOffices(); }
+
+QString TDeklaracjaFrm::taxpayerName() const
+{
+    const TOsoba& o = decl_.Id().osoba(stPodatnik);
+    return o[idImie].trimmed() + u' ' + o[idNazwisko].trimmed();
+}
+
+void TDeklaracjaFrm::fillOffices()
+{
+    const QSignalBlocker b(FUrzad);
+    FUrzad->clear();
+    for (const auto& [name, id] : TaxOfficeEntries(QString())) FUrzad->addItem(name, id);
+    selectOffice(decl_.GetUrzadId());
+}
+
+void TDeklaracjaFrm::selectOffice(int urzadId)
+{
+    const int k = urzadId > 0 ? FUrzad->findData(urzadId) : -1;
+    FUrzad->setCurrentIndex(k < 0 ? 0 : k);
+}
+
+void TDeklaracjaFrm::UrzadBtnClick()
+{
+    const int current = decl_.GetUrzadId();
+    if (!TUrzedyTbl::Execute(this)) return;
+    // Only the office list is read again; the form keeps everything typed.
+    fillOffices();
+    selectOffice(current);
+    decl_.SetUrzad(FUrzad->currentText());
+}
+
+void TDeklaracjaFrm::OppBtnClick()
+{
+    TOppFrm picker(this);
+    if (picker.exec() != QDialog::Accepted) return;
+    putText(named(QStringLiteral("FNazwaOPP")), picker.nazwa());
+    putText(named(QStringLiteral("FNumerOPP")), picker.krs());
+    if (QWidget* w = boxControl(boxes_.oppAmount)) w->setFocus();
+}
+
+void TDeklaracjaFrm::WstawPozytekBtnClick() { putAmount(boxes_.oppAmount, OnePercentLimit(decl_.GetPole(boxes_.taxDue))); }
+
+void TDeklaracjaFrm::PelnomocnikBtnClick()
+{
+    TBiuro biuro;
+    biuro.Load();
+    decl_.SetBoxText(boxes_.proxy, biuro.RepImie.trimmed() + u' ' + biuro.RepNazwisko.trimmed());
+    refreshTexts();
+    if (QWidget* w = named(QStringLiteral("FPelnomocnik"))) w->setFocus();
+}
