@@ -17,18 +17,22 @@ constexpr TBoxDef kBoxes[] = {
     // D. tax base and tax of art. 30b
     Typed(29, "P29", D::Filled, K), Derived(30, D::Always, W), Typed(31, "P31"), Derived(32, D::Always),
     Derived(33, D::Custom), Typed(34, "P34"), Derived(35, D::Always, W), Derived(36, D::Always, W),
-    // E. flat-rate taxes settled in the return
-    Typed(37, "P37"), Typed(38, "P38"), Typed(39, "P39"), Typed(40, "P40", D::Filled, K), Typed(41, "P41"),
-    Derived(42, D::Custom), Derived(43, D::Custom),
+    // E. flat-rate taxes settled in the return; the form has whole-złoty cells for all but the
+    // foreign income and the tax paid abroad (42 and 43 keep their grosze in the sums)
+    TypedWhole(37, "P37"), TypedWhole(38, "P38"), Typed(39, "P39"), Typed(40, "P40", D::Filled, K), Typed(41, "P41"),
+    Derived(42, D::Custom, W), Derived(43, D::Custom, W),
     // F. to pay, overpaid
-    Derived(44, D::Always), Derived(45, D::Always),
+    Derived(44, D::Always, W), Derived(45, D::Always, W),
     // G. monthly flat-rate tax of art. 44 ust. 1b
-    Typed(46, "P46"), Typed(47, "P47"), Typed(48, "P48"), Typed(49, "P49"), Typed(50, "P50"), Typed(51, "P51"),
-    Typed(52, "P52"), Typed(53, "P53"), Typed(54, "P54"), Typed(55, "P55"), Typed(56, "P56"), Typed(57, "P57"),
+    TypedWhole(46, "P46"), TypedWhole(47, "P47"), TypedWhole(48, "P48"), TypedWhole(49, "P49"),
+    TypedWhole(50, "P50"), TypedWhole(51, "P51"), TypedWhole(52, "P52"), TypedWhole(53, "P53"),
+    TypedWhole(54, "P54"), TypedWhole(55, "P55"), TypedWhole(56, "P56"), TypedWhole(57, "P57"),
     // H. 1% for an organisation of public benefit
     Typed(60, "KwotaOPP"),
-    // K. numbers of attachments: NIP-3, PIT/ZG
-    Derived(64, D::Positive), Derived(65, D::Positive),
+    // I. supplementary information, the detailed purpose of the 1%, consent to pass the data on
+    MemoBox(61, "P61"), TextBox(62, "P62"), SquareBox(63, "P63"),
+    // J. numbers of attachments: NIP-3, PIT/ZG
+    Derived(64, D::Positive, W), Derived(65, D::Positive, W),
 };
 
 const TDeklaracjaDef kDef{
@@ -36,7 +40,7 @@ const TDeklaracjaDef kDef{
     {"P6_1", "P6_2"},
     {58, 59, 60},
     TIdVerifyRules{5, 0, false, false, {0, 0}},
-    6,
+    6, 0, 67,
 };
 
 TIdOptions idOptions()
@@ -58,9 +62,6 @@ void TPit38::Clear()
 {
     TDeklaracja::Clear();
     foreignIncome_ = foreignCosts_ = foreignTax_ = Amount();
-    P61.clear();
-    P62.clear();
-    P63 = false;
 }
 
 bool TPit38::Load(int podatId)
@@ -118,17 +119,6 @@ void TPit38::LoadRow(const TTable* t)
 {
     TDeklaracja::LoadRow(t);
     set(60, TruncToTenGrosz(GetPole(60)));
-    P61 = TextLines(t->asString(QStringLiteral("P61")));
-    P62 = t->asString(QStringLiteral("P62"));
-    P63 = t->asBool(QStringLiteral("P63"));
-}
-
-void TPit38::SaveRow(TTable* t) const
-{
-    TDeklaracja::SaveRow(t);
-    t->setValue(QStringLiteral("P61"), JoinLines(P61));
-    t->setValue(QStringLiteral("P62"), P62);
-    t->setValue(QStringLiteral("P63"), P63);
 }
 
 void TPit38::Calculate()

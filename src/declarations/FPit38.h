@@ -3,8 +3,6 @@
 
 #include "declarations/Deklaracja.h"
 
-#include <QStringList>
-
 class TPit38 : public TDeklaracja {
 public:
     TPit38();
@@ -21,9 +19,8 @@ public:
     Amount ForeignCosts() const { return foreignCosts_; }
     Amount ForeignTax() const { return foreignTax_; }
 
-    QStringList P61;   // supplementary information
-    QString P62;       // purpose of the information
-    bool P63 = false;  // consent
+    // The memo 61 (supplementary information), the text 62 (the detailed purpose of the 1%),
+    // the square 63 (consent) and the proxy 67 are boxes: BoxLines, BoxText, Square.
 
 protected:
     bool AcceptField(int box, Amount& value) override;
@@ -31,7 +28,6 @@ protected:
     void LoadCounts(const TTable* podatnik) override;
     void LoadAttachments() override;
     void LoadRow(const TTable* row) override;
-    void SaveRow(TTable* row) const override;
 
 private:
     Amount foreignIncome_, foreignCosts_, foreignTax_;

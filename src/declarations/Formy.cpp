@@ -18,6 +18,7 @@
 #include "declarations/FPit37.h"
 #include "declarations/FPit37Arkusze.h"
 #include "declarations/FPit38.h"
+#include "declarations/FPit38Arkusze.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPit36, "Pit36", 6, "14", false, false, make<TPit36>),
         entry(fkPit36L, "Pit36L", 3, "5", false, false, make<TPit36L>),
         entry(fkPit37, "Pit37", 3, "14", false, false, make<TPit37>, Pit37Arkusze),
-        entry(fkPit38, "Pit38", 2, "5", false, false, make<TPit38>),
+        entry(fkPit38, "Pit38", 2, "5", false, false, make<TPit38>, Pit38Arkusze),
         entry(fkPitB, "PitB", 2, nullptr, true, true, make<TPitB>),
         entry(fkPitD, "PitD", 2, nullptr, false, false, make<TPitD>),
         pit2K(),

@@ -3,6 +3,7 @@
 #include "core/FDM.h"
 #include "core/Globals.h"
 #include "editors/FPit37Frm.h"
+#include "editors/FPit38Frm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitMFrm.h"
 #include "editors/FNipFrm.h"
@@ -24,14 +25,25 @@ int pitDKind(int podatId)
 
 bool HasEditor(int kind)
 {
-    return kind == fkPit37 || kind == fkPitO || kind == fkPitD || kind == fkPitZ || kind == fkPitM || kind == fkNip3 ||
-           kind == fkPitZG;
+    // One kind a line, so that a form's editor comes with a line of its own.
+    switch (kind) {
+    case fkPit37:
+    case fkPit38:
+    case fkPitO:
+    case fkPitD:
+    case fkPitZ:
+    case fkPitZG:
+    case fkPitM:
+    case fkNip3: return true;
+    default: return false;
+    }
 }
 
 std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
 {
     switch (kind) {
     case fkPit37: return std::make_unique<TPit37Frm>(t.podatId, parent);
+    case fkPit38: return std::make_unique<TPit38Frm>(t.podatId, parent);
     case fkPitO: return std::make_unique<TPitOFrm>(t.podatId, t.nrZal, parent);
     case fkPitD: return std::make_unique<TPitDFrm>(t.podatId, pitDKind(t.podatId), parent);
     case fkPitZ: return std::make_unique<TPitZFrm>(t.podatId, t.person, parent);

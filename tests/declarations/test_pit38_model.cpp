@@ -129,9 +129,10 @@ TEST_F(Pit38Test, TextsAndSquaresSurviveSaveAndLoad)
         TPit38 m;
         ASSERT_TRUE(m.Load(id));
         m.SetCel(2, true);
-        m.P61 = QStringList{QStringLiteral("pierwsza"), QStringLiteral("druga")};
-        m.P62 = QStringLiteral("cel");
-        m.P63 = true;
+        m.SetBoxLines(61, {QStringLiteral("pierwsza"), QStringLiteral("druga")});
+        m.SetBoxText(62, QStringLiteral("cel"));
+        m.SetSquare(63, 0, true);
+        m.SetBoxText(67, QStringLiteral("Ewa Pełna"));
         m.NazwaOPP = QStringLiteral("Fundacja");
         type(m, 57, "12.00"_zl);
         ASSERT_TRUE(m.Save());
@@ -139,9 +140,10 @@ TEST_F(Pit38Test, TextsAndSquaresSurviveSaveAndLoad)
     TPit38 m;
     ASSERT_TRUE(m.Load(id));
     EXPECT_TRUE(m.IsKorekta());
-    EXPECT_EQ(m.P61, (QStringList{QStringLiteral("pierwsza"), QStringLiteral("druga")}));
-    EXPECT_EQ(m.P62, QStringLiteral("cel"));
-    EXPECT_TRUE(m.P63);
+    EXPECT_EQ(m.BoxLines(61), (QStringList{QStringLiteral("pierwsza"), QStringLiteral("druga")}));
+    EXPECT_EQ(m.BoxText(62), QStringLiteral("cel"));
+    EXPECT_TRUE(m.Square(63));
+    EXPECT_EQ(m.Pelnomocnik, QStringLiteral("Ewa Pełna"));
     EXPECT_EQ(m.NazwaOPP, QStringLiteral("Fundacja"));
     EXPECT_EQ(m.GetPole(57), "12.00"_zl);
     EXPECT_TRUE(m.HasOpp());
