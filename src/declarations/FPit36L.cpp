@@ -12,14 +12,15 @@ namespace {
 using namespace BoxTable;
 
 constexpr TBoxDef kBoxes[] = {
-    // B. year of the earlier exemption (shown when above 0)
-    Derived(23, D::Custom),
+    // B. documentation of art. 25a, the earlier exemption and its year (shown when above 0)
+    SquareBox(21, "P21"), SquareBox(22, "P22"), CountBox(23, "P23", 0),
     // C. income: row 1 business (attachments), row 2 special agricultural production
     FromAttachment(24, D::Custom), FromAttachment(25, D::Custom), FromAttachment(26, D::NonZero),
-    FromAttachment(27, D::NonZero), Typed(28, "P28"),
-    Typed(29, "P29"), Typed(30, "P30"), Derived(31, D::NonZero), Derived(32, D::NonZero), Typed(33, "P33"),
-    // D. deductions from income
-    Typed(34, "P34"), Typed(35, "P35", D::Filled, K), Typed(36, "P36"), Derived(37, D::Always),
+    FromAttachment(27, D::NonZero), TypedWhole(28, "P28"),
+    Typed(29, "P29"), Typed(30, "P30"), Derived(31, D::NonZero), Derived(32, D::NonZero), TypedWhole(33, "P33"),
+    // D. deductions from income; the sources of the losses are written beside them
+    TextBox(StalePit36L::kStraty, "Straty"), Typed(34, "P34"), Typed(35, "P35", D::Filled, K), Typed(36, "P36"),
+    Derived(37, D::Always),
     // E. lost deductions
     FromAttachment(38, D::NonZero), Derived(39, D::NonZero), Derived(40, D::NonZero), Derived(41, D::NonZero),
     Derived(42, D::Custom), Derived(43, D::Custom),
@@ -28,25 +29,30 @@ constexpr TBoxDef kBoxes[] = {
     Derived(48, D::Custom), Derived(49, D::Always),
     Typed(50, "P50", D::Filled, K), Typed(51, "P51"), Typed(52, "P52"), Derived(53, D::Always),
     Typed(54, "P54"), Derived(55, D::Always, W), Derived(56, D::Always), Derived(57, D::Always),
-    Derived(58, D::Always), Typed(59, "P59"),
+    Derived(58, D::Always), TypedWhole(59, "P59"),
     // G. flat-rate taxes settled in the return
-    Typed(60, "P60"), Typed(61, "P61"), Typed(62, "P62"), Typed(63, "P63", D::Filled, K), Typed(64, "P64"),
+    TypedWhole(60, "P60"), TypedWhole(61, "P61"), Typed(62, "P62"), Typed(63, "P63", D::Filled, K), Typed(64, "P64"),
     Derived(65, D::Custom, W), Derived(66, D::Custom, W),
     // H. to pay, overpaid
-    Derived(67, D::Always), Derived(68, D::Always),
-    // I. monthly flat-rate tax, interest, advances
-    Typed(69, "P69"), Typed(70, "P70"), Typed(71, "P71"), Typed(72, "P72"), Typed(73, "P73"), Typed(74, "P74"),
-    Typed(75, "P75"), Typed(76, "P76"), Typed(77, "P77"), Typed(78, "P78"), Typed(79, "P79"), Typed(80, "P80"),
-    Typed(81, "P81"), Typed(82, "P82"), Typed(83, "P83"), Typed(84, "P84"), Typed(85, "P85"), Typed(86, "P86"),
-    Typed(87, "P87"), Typed(88, "P88"), Typed(89, "P89"), Typed(90, "P90"), Typed(91, "P91"), Typed(92, "P92"),
-    Typed(93, "P93"), Typed(94, "P94"), Typed(95, "P95"), Typed(96, "P96"), Typed(97, "P97"), Typed(98, "P98"),
-    Typed(99, "P99"), Typed(100, "P100"), Typed(101, "P101"), Typed(102, "P102"), Typed(103, "P103"),
-    Typed(104, "P104"),
+    Derived(67, D::Always, W), Derived(68, D::Always, W),
+    // I. monthly flat-rate tax, interest, advances (whole złoty, as the form's cells)
+    TypedWhole(69, "P69"), TypedWhole(70, "P70"), TypedWhole(71, "P71"), TypedWhole(72, "P72"),
+    TypedWhole(73, "P73"), TypedWhole(74, "P74"), TypedWhole(75, "P75"), TypedWhole(76, "P76"),
+    TypedWhole(77, "P77"), TypedWhole(78, "P78"), TypedWhole(79, "P79"), TypedWhole(80, "P80"),
+    TypedWhole(81, "P81"), TypedWhole(82, "P82"), TypedWhole(83, "P83"), TypedWhole(84, "P84"),
+    TypedWhole(85, "P85"), TypedWhole(86, "P86"), TypedWhole(87, "P87"), TypedWhole(88, "P88"),
+    TypedWhole(89, "P89"), TypedWhole(90, "P90"), TypedWhole(91, "P91"), TypedWhole(92, "P92"),
+    TypedWhole(93, "P93"), TypedWhole(94, "P94"), TypedWhole(95, "P95"), TypedWhole(96, "P96"),
+    TypedWhole(97, "P97"), TypedWhole(98, "P98"), TypedWhole(99, "P99"), TypedWhole(100, "P100"),
+    TypedWhole(101, "P101"), TypedWhole(102, "P102"), TypedWhole(103, "P103"), TypedWhole(104, "P104"),
     // J. 1% for an organisation of public benefit
     Typed(107, "KwotaOPP"),
+    // K. supplementary information, the detailed purpose of the 1%, consent to pass the data on
+    TextBox(108, "P108"), TextBox(109, "P109"), SquareBox(110, "P110"),
     // L. attachments: PIT/B, PIT/Z, PIT/ZG, NIP-1 + NIP-3; statements and reports
-    Derived(111, D::Positive), Derived(112, D::Positive), Derived(113, D::Positive), Derived(114, D::Positive),
-    Derived(115, D::Positive), Derived(116, D::Positive),
+    Derived(111, D::Positive, W), Derived(112, D::Positive, W), Derived(113, D::Positive, W),
+    Derived(114, D::Positive, W), CountBox(115, "P115", StalePit36L::kMaxLiczba),
+    CountBox(116, "P116", StalePit36L::kMaxLiczba),
 };
 
 const TDeklaracjaDef kDef{
@@ -54,7 +60,7 @@ const TDeklaracjaDef kDef{
     {"P6_1", "P6_2"},
     {105, 106, 107},
     TIdVerifyRules{5, 6, true, false, {0, 0}},
-    6,
+    6, 0, 118,
 };
 
 TIdOptions idOptions()
@@ -78,30 +84,9 @@ TPit36L::TPit36L()
 void TPit36L::Clear()
 {
     TDeklaracja::Clear();
-    P21 = P22 = false;
-    rok23_ = 0;
-    liczba_[0] = liczba_[1] = 0;
     utrataGosp_ = utrataRol_ = Amount();
     pitBRevenue_ = pitBCosts_ = Amount();
     foreignIncome_ = foreignCosts_ = foreignTax_ = Amount();
-    Straty.clear();
-    P108.clear();
-    P109.clear();
-    P110 = false;
-}
-
-void TPit36L::SetRok23(int year)
-{
-    if (year < 0) return;
-    rok23_ = year;
-    set(23, count(year));
-}
-
-void TPit36L::SetLiczba(int box, int n)
-{
-    if ((box != 115 && box != 116) || n < 0 || n > StalePit36L::kMaxLiczba) return;
-    liczba_[box == 116 ? 1 : 0] = n;
-    set(box, count(n));
 }
 
 void TPit36L::SetUtrataGosp(Amount a)
@@ -129,7 +114,6 @@ bool TPit36L::AcceptField(int box, Amount& value)
 bool TPit36L::DrukCustom(int box) const
 {
     switch (box) {
-    case 23: return rok23_ > 0;
     case 24:
     case 25: return HasPitB() || HasPitZ() || HasPitZG();
     case 42: return !GetPole(42).isZero() || GetDruk(40);
@@ -182,29 +166,6 @@ void TPit36L::LoadRow(const TTable* t)
 {
     TDeklaracja::LoadRow(t);
     set(107, TruncToTenGrosz(GetPole(107)));
-    P21 = t->asBool(QStringLiteral("P21"));
-    P22 = t->asBool(QStringLiteral("P22"));
-    SetRok23(t->asInt(QStringLiteral("P23")));
-    Straty = t->asString(QStringLiteral("Straty"));
-    P108 = t->asString(QStringLiteral("P108"));
-    P109 = t->asString(QStringLiteral("P109"));
-    P110 = t->asBool(QStringLiteral("P110"));
-    SetLiczba(115, t->asInt(QStringLiteral("P115")));
-    SetLiczba(116, t->asInt(QStringLiteral("P116")));
-}
-
-void TPit36L::SaveRow(TTable* t) const
-{
-    TDeklaracja::SaveRow(t);
-    t->setValue(QStringLiteral("P21"), P21);
-    t->setValue(QStringLiteral("P22"), P22);
-    t->setValue(QStringLiteral("P23"), rok23_);
-    t->setValue(QStringLiteral("Straty"), Straty);
-    t->setValue(QStringLiteral("P108"), P108);
-    t->setValue(QStringLiteral("P109"), P109);
-    t->setValue(QStringLiteral("P110"), P110);
-    t->setValue(QStringLiteral("P115"), liczba_[0]);
-    t->setValue(QStringLiteral("P116"), liczba_[1]);
 }
 
 void TPit36L::Calculate()
@@ -289,9 +250,9 @@ void TPit36L::Verify() const
 {
     DM()->ClearErrors();
     VerifyIdentification(false, false);
-    if (P22 || rok23_ > 0) {
-        if (!P22) AddError(22, QStringLiteral("Gdy wypełniono poz.23 należy zaznaczyć kwadrat w poz.22"));
-        if (rok23_ == 0)
+    if (Square(22) || Rok23() > 0) {
+        if (!Square(22)) AddError(22, QStringLiteral("Gdy wypełniono poz.23 należy zaznaczyć kwadrat w poz.22"));
+        if (Rok23() == 0)
             AddError(23, QStringLiteral("Gdy zaznaczono kwadrat w poz.22 należy podać w poz.23 rok, w którym "
                                         "korzystano ze zwolnienia"));
     }

@@ -17,14 +17,17 @@ public:
     bool HasPitZ() const { return GetPole(112).isPositive(); }
     bool HasPitZG() const { return GetPole(113).isPositive(); }
 
-    // Square 21 (documentation of art. 25a), square 22 (earlier exemption) and its year (23).
-    bool P21 = false;
-    bool P22 = false;
-    int Rok23() const { return rok23_; }
-    void SetRok23(int year);
-    // Boxes 115, 116: counts from 0 to 99.
-    int Liczba(int box) const { return box == 116 ? liczba_[1] : liczba_[0]; }
-    void SetLiczba(int box, int count);
+    // The squares 21 (documentation of art. 25a), 22 (earlier exemption) and 110 (consent),
+    // the texts 108, 109 and the sources of the losses (StalePit36L::kStraty) are boxes:
+    // Square/SetSquare, BoxText/SetBoxText. The year of box 23 (not negative) and the counts
+    // of boxes 115, 116 (0 to 99) are counts.
+    int Rok23() const { return Count(23); }
+    void SetRok23(int year) { SetCount(23, year); }
+    int Liczba(int box) const { return box == 115 || box == 116 ? Count(box) : 0; }
+    void SetLiczba(int box, int count)
+    {
+        if (box == 115 || box == 116) SetCount(box, count);
+    }
 
     // Lost deductions (business part, agricultural part): the dialog writes the record itself.
     void SetUtrataGosp(Amount a);
@@ -32,21 +35,14 @@ public:
     Amount UtrataGosp() const { return utrataGosp_; }
     Amount UtrataRol() const { return utrataRol_; }
 
-    QString Straty;   // sources of the losses of box 34
-    QString P108, P109;
-    bool P110 = false;
-
 protected:
     bool AcceptField(int box, Amount& value) override;
     bool DrukCustom(int box) const override;
     void LoadCounts(const TTable* podatnik) override;
     void LoadAttachments() override;
     void LoadRow(const TTable* row) override;
-    void SaveRow(TTable* row) const override;
 
 private:
-    int rok23_ = 0;
-    int liczba_[2] = {0, 0};
     Amount utrataGosp_, utrataRol_;
     Amount pitBRevenue_, pitBCosts_;
     Amount foreignIncome_, foreignCosts_, foreignTax_;

@@ -2,6 +2,7 @@
 
 #include "core/FDM.h"
 #include "core/Globals.h"
+#include "editors/FPit36LFrm.h"
 #include "editors/FPit37Frm.h"
 #include "editors/FPit38Frm.h"
 #include "editors/FPitDFrm.h"
@@ -27,6 +28,7 @@ bool HasEditor(int kind)
 {
     // One kind a line, so that a form's editor comes with a line of its own.
     switch (kind) {
+    case fkPit36L:
     case fkPit37:
     case fkPit38:
     case fkPitO:
@@ -42,6 +44,7 @@ bool HasEditor(int kind)
 std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
 {
     switch (kind) {
+    case fkPit36L: return std::make_unique<TPit36LFrm>(t.podatId, parent);
     case fkPit37: return std::make_unique<TPit37Frm>(t.podatId, parent);
     case fkPit38: return std::make_unique<TPit38Frm>(t.podatId, parent);
     case fkPitO: return std::make_unique<TPitOFrm>(t.podatId, t.nrZal, parent);

@@ -180,8 +180,10 @@ TEST_F(SheetsTest, OverprintLandsInsideEachCellOfTheCompletePrintout)
                 if (it.has(sfSpouse) && !m->SpouseActive()) return false;
                 if (it.kind == TSheetKind::Square) return m->Square(it.box, it.square);
                 const TCell cell = ResolveCell(it, *m);
-                if (!m->KnowsBox(it.box)) return cell == TCell::Year;   // the form's own year
-                if (cell == TCell::Year) return m->Count(it.box) > 0;
+                // A year box the form holds prints a year of four digits only (the form's own
+                // year always).
+                if (cell == TCell::Year) return !m->KnowsBox(it.box) || m->Count(it.box) >= 1000;
+                if (!m->KnowsBox(it.box)) return false;
                 if (cell == TCell::Amount || cell == TCell::Number) return m->GetDruk(it.box);
                 if (cell == TCell::Date) return m->BoxDate(it.box).isValid();
                 return !m->BoxText(it.box).trimmed().isEmpty();

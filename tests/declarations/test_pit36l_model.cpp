@@ -2,6 +2,7 @@
 // lost deductions, the checks of boxes 22/23 and 34/35, and complete returns worked out by hand.
 
 #include "declarations/FPit36L.h"
+#include "declarations/StalePit36L.h"
 #include "FormModelTest.h"
 #include "test_pit36_cases.h"
 
@@ -44,7 +45,7 @@ TEST_F(Pit36LTest, SquareAndYearOfEarlierExemptionGoTogether)
         SCOPED_TRACE(r.year);
         TPit36L m;
         ASSERT_TRUE(m.Load(id));
-        m.P22 = r.square;
+        m.SetSquare(22, 0, r.square);
         m.SetRok23(r.year);
         m.Verify();
         EXPECT_EQ(errorsOn(22).size(), r.on22 ? 1 : 0);
@@ -75,8 +76,11 @@ TEST_F(Pit36LTest, YearAndCountsRefuseOutOfRange)
         EXPECT_EQ(m.Liczba(116), 99);
         EXPECT_TRUE(m.GetDruk(23));
         EXPECT_TRUE(m.GetDruk(115));
-        m.P21 = true;
-        m.Straty = QStringLiteral("2006 r.");
+        m.SetSquare(21, 0, true);
+        m.SetSquare(110, 0, true);
+        m.SetBoxText(StalePit36L::kStraty, QStringLiteral("2006 r."));
+        m.SetBoxText(108, QStringLiteral("tel. 42 111 22 33"));
+        m.SetBoxText(118, QStringLiteral("Ewa Pełna"));
         ASSERT_TRUE(m.Save());
     }
     TPit36L m;
@@ -84,8 +88,12 @@ TEST_F(Pit36LTest, YearAndCountsRefuseOutOfRange)
     EXPECT_EQ(m.Rok23(), 2006);
     EXPECT_EQ(m.Liczba(115), 3);
     EXPECT_EQ(m.Liczba(116), 99);
-    EXPECT_TRUE(m.P21);
-    EXPECT_EQ(m.Straty, QStringLiteral("2006 r."));
+    EXPECT_TRUE(m.Square(21));
+    EXPECT_FALSE(m.Square(22));
+    EXPECT_TRUE(m.Square(110));
+    EXPECT_EQ(m.BoxText(StalePit36L::kStraty), QStringLiteral("2006 r."));
+    EXPECT_EQ(m.BoxText(108), QStringLiteral("tel. 42 111 22 33"));
+    EXPECT_EQ(m.Pelnomocnik, QStringLiteral("Ewa Pełna"));
 }
 
 TEST_F(Pit36LTest, LostDeductionSettersRecalculate)
