@@ -4,6 +4,10 @@ namespace ArkuszeDeklaracji {
 
 using namespace SheetItems;
 
+namespace {
+constexpr double R = 200.5;   // right edge of the frames of the taxpayer-only returns
+}
+
 void Person(TSheet& s, double y, int first, quint16 o)
 {
     auto& t = s.items;
@@ -41,6 +45,106 @@ double Rows(TSheet& s, double y, double right, std::initializer_list<TRow> list)
         y += kRowH;
     }
     return y;
+}
+
+double TaxpayerFirstPage(TSheet& s, const TTitle& title, int purposeEntry)
+{
+    const double versionX = 17 + title.symbolWidth;
+    const double titleX = versionX + 12;
+    s.items.insert(
+        s.items.end(),
+        {
+            Text(L, 5.5, R - L, 4.5,
+                 "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
+                 "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
+                 6, sfCentre | sfBold | sfNoEditor),
+            Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
+            Box(2, 89, 11, 62, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor),
+            Box(3, 151, 11, R - 151, 10, "Status", TCell::None, sfShade | sfNoEditor),
+            // Title.
+            Frame(L, 22, R - L, 25, sfShade),
+            Text(17, 24.5, title.symbolWidth, 10, title.symbol, 22, sfBold),
+            Text(versionX, 29.5, 10, 5, "(5)", 8),
+            Text(titleX, 23.5, R - 2 - titleX, 10, "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)",
+                 10.5, sfBold | sfCentre),
+            Text(78, 39, 27, 5, "W ROKU", 10.5, sfBold | sfRight),
+            Box(4, 107, 37, 28, 9, "Rok", TCell::Year),
+            // Legal basis, who files, when and where.
+            Frame(L, 48, R - L, 30),
+            Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
+            Text(44, 50, 155, 7,
+                 "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z "
+                 "2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
+                 6.5),
+            Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
+            Text(44, 58, 155, 7, title.filers, 6.5),
+            Text(16, 66, 27, 3.5, "Termin składania:", 6.5, sfBold),
+            Text(44, 66, 155, 3.5, "Do dnia 30 kwietnia roku następującego po roku podatkowym.", 6.5),
+            Text(16, 71.5, 27, 3.5, "Miejsce składania:", 6.5, sfBold),
+            Text(44, 71.5, 155, 3.5, "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy.", 6.5),
+            // A. Office and purpose.
+            Head(L, 79, R - L, 5, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"),
+            Box(5, L, 84, R - L, 14, "Urząd skarbowy, do którego adresowane jest zeznanie", TCell::Text),
+            Box(6, L, 98, R - L, 9.5, "Cel złożenia formularza (zaznaczyć właściwy kwadrat):", TCell::None),
+            Square(6, 1, 74.4, 101.2, 38, 4, "1. złożenie zeznania", purposeEntry),
+            Square(6, 2, 114.4, 101.2, 38, 4, "2. korekta zeznania", purposeEntry + 1),
+            // B. The taxpayer.
+            Head(L, 108.5, R - L, 5, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"),
+            Text(L, 113.5, R - L, 4.5, "Dane identyfikacyjne i adres zamieszkania podatnika", 6,
+                 sfShade | sfFramed | sfMiddle),
+        });
+    Person(s, 118, 7, sfNone);
+    return 160.5;
+}
+
+TSheetItem Notice(double x, double y, double w, double h, int payBox, quint16 opts)
+{
+    const QByteArray text =
+        "Pouczenie: W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. " + QByteArray::number(payBox) +
+        " lub wpłacenia jej w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia tytułu "
+        "wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym "
+        "w administracji (Dz. U. z 2005 r. Nr 229, poz. 1954, z późn. zm.). Za podanie nieprawdy lub zatajenie prawdy "
+        "i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym "
+        "skarbowym.";
+    return Text(x, y, w, h, text.constData(), 5.5, opts);
+}
+
+double OnePercent(TSheet& s, double y, const char* head, int first, int taxDue)
+{
+    auto& t = s.items;
+    t.push_back(Head(L, y + 1.5, R - L, 5, head));
+    y += 6.5;
+    const QByteArray limit = "Wnioskowana kwota nie może przekroczyć 1% kwoty z poz. " + QByteArray::number(taxDue) +
+                             ", po zaokrągleniu do pełnych dziesiątek groszy w dół.";
+    t.push_back(Text(L, y, R - L, 3.5, limit.constData(), 6, sfFramed | sfMiddle));
+    y += 3.5;
+    t.push_back(Box(first, L, y, R - L, kRowH, "Nazwa OPP", TCell::Text));
+    y += kRowH;
+    t.push_back(Box(first + 1, L, y, 100, kRowH, "Numer KRS", TCell::Text));
+    t.push_back(Box(first + 2, 114, y, R - 114, kRowH, "Wnioskowana kwota", TCell::Amount));
+    return y + kRowH;
+}
+
+double PurposeAndConsent(TSheet& s, double y, int n)
+{
+    s.items.push_back(Box(n, L, y, 151, 11.5, "Cel szczegółowy 1%", TCell::Text));
+    s.items.push_back(Box(n + 1, 165, y, R - 165, 11.5, "Zgoda na podanie danych OPP", TCell::None));
+    s.items.push_back(Square(n + 1, 0, 183.9, y + 6.2, 4, 4, ""));
+    return y + 11.5;
+}
+
+void Closing(TSheet& s, double y, const char* signHead, const char* notesHead, int n, int payBox, double noticeH)
+{
+    auto& t = s.items;
+    t.push_back(Head(L, y + 1.5, R - L, 5, signHead));
+    y += 6.5;
+    t.push_back(Box(n, L, y, 70, 11, "Podpis podatnika", TCell::None, sfNoEditor));
+    t.push_back(Box(n + 1, 84, y, R - 84, 11, "Imię i nazwisko pełnomocnika", TCell::Text));
+    y += 11;
+    t.push_back(Head(L, y + 1.5, R - L, 4.5, notesHead, 0, sfNoEditor));
+    y += 6;
+    t.push_back(Box(0, L, y, R - L, 8, "Uwagi urzędu skarbowego", TCell::None, sfShade | sfNoNumber | sfNoEditor));
+    t.push_back(Notice(L, y + 9, R - L, noticeH, payBox, sfNoEditor));
 }
 
 }  // namespace ArkuszeDeklaracji

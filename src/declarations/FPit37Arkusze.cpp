@@ -280,14 +280,7 @@ TSheet page3()
     t.push_back(Box(140, 116, 245, R3 - 116, 10, "Imię i nazwisko pełnomocnika", TCell::Text));
     t.push_back(Head(L, 256.5, R3 - L, 4.5, "L. ADNOTACJE URZĘDU SKARBOWEGO"));
     t.push_back(Box(0, L, 261, R3 - L, 8, "Uwagi urzędu skarbowego", TCell::None, sfShade | sfNoNumber));
-    t.push_back(Text(L, 270, R3 - L, 13,
-                     "Pouczenie: W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 122 lub wpłacenia jej "
-                     "w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, "
-                     "zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym "
-                     "w administracji (Dz. U. z 2005 r. Nr 229, poz. 1954, z późn. zm.). Za podanie nieprawdy lub "
-                     "zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność "
-                     "przewidziana w Kodeksie karnym skarbowym.",
-                     5.5, sfNoEditor));
+    t.push_back(Notice(L, 270, R3 - L, 13, 122, sfNoEditor));
     t.push_back(Footer(162.5, 284, 3));
     return s;
 }

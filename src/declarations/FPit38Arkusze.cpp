@@ -16,49 +16,11 @@ TSheet page1()
 {
     TSheet s{1, QStringLiteral("Strona &1"), {}};
     auto& t = s.items;
-    t = {
-        Text(L, 5.5, R - L, 4.5,
-             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-             6, sfCentre | sfBold | sfNoEditor),
-        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
-        Box(2, 89, 11, 62, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor),
-        Box(3, 151, 11, R - 151, 10, "Status", TCell::None, sfShade | sfNoEditor),
-        // Title.
-        Frame(L, 22, R - L, 25, sfShade),
-        Text(17, 24.5, 30, 10, "PIT-38", 22, sfBold),
-        Text(45, 29.5, 12, 5, "(5)", 8),
-        Text(60, 23.5, 138, 10, "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)", 10.5,
-             sfBold | sfCentre),
-        Text(78, 39, 27, 5, "W ROKU", 10.5, sfBold | sfRight),
-        Box(4, 107, 37, 28, 9, "Rok", TCell::Year),
-        // Legal basis, who files, when and where.
-        Frame(L, 48, R - L, 30),
-        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-        Text(44, 50, 155, 7,
-             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
-             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-             6.5),
-        Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
-        Text(44, 58, 155, 7,
-             "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody (ponieśli "
-             "stratę) z tytułów, o których mowa w art. 30b ustawy.",
-             6.5),
-        Text(16, 66, 27, 3.5, "Termin składania:", 6.5, sfBold),
-        Text(44, 66, 155, 3.5, "Do dnia 30 kwietnia roku następującego po roku podatkowym.", 6.5),
-        Text(16, 71.5, 27, 3.5, "Miejsce składania:", 6.5, sfBold),
-        Text(44, 71.5, 155, 3.5, "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy.", 6.5),
-        // A. Office and purpose.
-        Head(L, 79, R - L, 5, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"),
-        Box(5, L, 84, R - L, 14, "Urząd skarbowy, do którego adresowane jest zeznanie", TCell::Text),
-        Box(6, L, 98, R - L, 9.5, "Cel złożenia formularza (zaznaczyć właściwy kwadrat):", TCell::None),
-        Square(6, 1, 74.4, 101.2, 38, 4, "1. złożenie zeznania", 68),
-        Square(6, 2, 114.4, 101.2, 38, 4, "2. korekta zeznania", 69),
-        // B. Taxpayer.
-        Head(L, 108.5, R - L, 5, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"),
-        Text(L, 113.5, R - L, 4.5, "Dane identyfikacyjne i adres zamieszkania podatnika", 6, sfShade | sfFramed | sfMiddle),
-    };
-    Person(s, 118, 7, sfNone);
+    TaxpayerFirstPage(s,
+                      {"PIT-38", 28,
+                       "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody "
+                       "(ponieśli stratę) z tytułów, o których mowa w art. 30b ustawy."},
+                      68);
 
     // C. Revenue and costs in three rows, then the income or the loss.
     constexpr double kDesc = 110, kColW = (R - kDesc) / 2;
@@ -162,19 +124,8 @@ TSheet page2()
     y += 2 * kRowH;
 
     // H. 1% for an organisation of public benefit.
-    t.push_back(Head(L, y + 1.5, R - L, 5,
-                     "H. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)"));
-    y += 6.5;
-    t.push_back(Text(L, y, R - L, 3.5,
-                     "Wnioskowana kwota nie może przekroczyć 1% kwoty z poz. 35, po zaokrągleniu do pełnych dziesiątek "
-                     "groszy w dół.",
-                     6, sfFramed | sfMiddle));
-    y += 3.5;
-    t.push_back(Box(58, L, y, R - L, kRowH, "Nazwa OPP", TCell::Text));
-    y += kRowH;
-    t.push_back(Box(59, L, y, 100, kRowH, "Numer KRS", TCell::Text));
-    t.push_back(Box(60, 114, y, R - 114, kRowH, "Wnioskowana kwota", TCell::Amount));
-    y += kRowH;
+    y = OnePercent(s, y, "H. WNIOSEK O PRZEKAZANIE 1% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU PUBLICZNEGO (OPP)", 58,
+                   35);
 
     // I. Supplementary information.
     t.push_back(Head(L, y + 1.5, R - L, 5, "I. INFORMACJE UZUPEŁNIAJĄCE"));
@@ -182,10 +133,7 @@ TSheet page2()
     t.push_back(Box(61, L, y, R - L, 14, "Informacje uzupełniające, np. numer telefonu, adres poczty elektronicznej",
                     TCell::Memo, sfAsTyped));
     y += 14;
-    t.push_back(Box(62, L, y, 151, 11.5, "Cel szczegółowy 1%", TCell::Text));
-    t.push_back(Box(63, 165, y, R - 165, 11.5, "Zgoda na podanie danych OPP", TCell::None));
-    t.push_back(Square(63, 0, 183.9, y + 6.2, 4, 4, ""));
-    y += 11.5;
+    y = PurposeAndConsent(s, y, 62);
 
     // J. Attachments.
     t.push_back(Head(L, y + 1.5, R - L, 5, "J. INFORMACJA O ZAŁĄCZNIKACH"));
@@ -196,22 +144,7 @@ TSheet page2()
     y += 11;
 
     // K. Signature, L. the office's notes.
-    t.push_back(Head(L, y + 1.5, R - L, 5, "K. PODPIS PODATNIKA LUB PEŁNOMOCNIKA"));
-    y += 6.5;
-    t.push_back(Box(66, L, y, 70, 11, "Podpis podatnika", TCell::None, sfNoEditor));
-    t.push_back(Box(67, 84, y, R - 84, 11, "Imię i nazwisko pełnomocnika", TCell::Text));
-    y += 11;
-    t.push_back(Head(L, y + 1.5, R - L, 4.5, "L. ADNOTACJE URZĘDU SKARBOWEGO", 0, sfNoEditor));
-    y += 6;
-    t.push_back(Box(0, L, y, R - L, 8, "Uwagi urzędu skarbowego", TCell::None, sfShade | sfNoNumber | sfNoEditor));
-    t.push_back(Text(L, y + 9, R - L, 13,
-                     "Pouczenie: W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 44 lub wpłacenia jej "
-                     "w niepełnej wysokości niniejsze zeznanie stanowi podstawę do wystawienia tytułu wykonawczego, "
-                     "zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym "
-                     "w administracji (Dz. U. z 2005 r. Nr 229, poz. 1954, z późn. zm.). Za podanie nieprawdy lub "
-                     "zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi odpowiedzialność "
-                     "przewidziana w Kodeksie karnym skarbowym.",
-                     5.5, sfNoEditor));
+    Closing(s, y, "K. PODPIS PODATNIKA LUB PEŁNOMOCNIKA", "L. ADNOTACJE URZĘDU SKARBOWEGO", 66, 44, 13);
     t.push_back(Footer(162.5, 284, 2));
     return s;
 }
