@@ -144,6 +144,12 @@ QSqlDatabase TDM::connectionForPath(const QString& path)
     }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     q.exec(QStringLiteral("PRAGMA busy_timeout=2000"));
+    // A file made before the search indexes existed gets them (once; a file that cannot be
+    // written keeps searching without them).
+    const QString fileName = QFileInfo(path).fileName();
+    for (const TTableDef& d : AllTableDefs())
+        if (d.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            for (const QString& s : SearchIndexStatements(d)) q.exec(s);
     connections_.insert(path, name);
     return db;
 }
@@ -183,6 +189,27 @@ void TDM::requireSameFile(const QString& path) const
     if (now.isEmpty()) throw DbError(QStringLiteral("Brak pliku %1").arg(QDir::toNativeSeparators(path)));
     if (now != *it)
         throw DbError(QStringLiteral("Plik %1 został zastąpiony innym plikiem.").arg(QDir::toNativeSeparators(path)));
+}
+
+TTable::WriteNote TDM::rowWritten(TTable* origin, qint64 id, TTable::RowWrite kind, const QStringList& columns)
+{
+    const QString& path = origin->absPath_;
+    const quint64 before = generations_.value(path);
+    const quint64 after = ++generations_[path];
+    // The writer first, so that its position of the row is known when the others hear of it;
+    // it announces the write itself once its current row is set.
+    const TTable::WriteNote own = origin->applyRowWrite(id, kind, columns, before, after, true);
+    for (TTable* t : std::as_const(tables_))
+        if (t != origin && t->absPath_ == path && t->sqlName().compare(origin->sqlName(), Qt::CaseInsensitive) == 0)
+            t->announce(t->applyRowWrite(id, kind, columns, before, after, false), false);
+    return own;
+}
+
+void TDM::fileWritten(const QString& filePath)
+{
+    ++generations_[filePath];
+    for (TTable* t : std::as_const(tables_))
+        if (t->absPath_ == filePath) t->fileChanged();
 }
 
 bool TDM::OpenTables() { return OpenTables(ReadDataPath()); }

@@ -95,7 +95,12 @@ public:
     // Write generation of a file: bumped by every write through any component, so that
     // components sharing the file re-read their rows.
     quint64 generation(const QString& filePath) const { return generations_.value(filePath); }
-    void bumpGeneration(const QString& filePath) { ++generations_[filePath]; }
+    // A row of `origin`'s table was written through `origin`: the file's write generation
+    // moves on and every component on that table follows by the one row.
+    // Returns what the write did to `origin`'s rows, for it to announce.
+    TTable::WriteNote rowWritten(TTable* origin, qint64 id, TTable::RowWrite kind, const QStringList& columns);
+    // A statement wrote the file: every component on it reads its rows again when needed.
+    void fileWritten(const QString& filePath);
     // Throws DbError when the file of an open connection is no longer the file that was
     // opened (deleted, or replaced by another file or a folder): writes to it would be lost.
     void requireSameFile(const QString& filePath) const;
@@ -103,6 +108,10 @@ public:
     // is no longer the one opened; inside a save (TSave) it joins the save's transaction on
     // that file. Throws DbError.
     QSqlQuery runWrite(const QSqlDatabase& db, const QString& filePath, const TStatement& st);
+    // The same for a statement the caller prepared once on `db` and keeps:
+    // `args` are bound to it by position; inside a save its text and arguments go to the
+    // save's journal like any other write.
+    void runPrepared(const QSqlDatabase& db, QSqlQuery& q, const QString& filePath, const QVariantList& args);
     // Called between the commits of the files of one save (tests stop the process there).
     static std::function<void()> betweenCommitsHook;
     // Whether a save is open.
@@ -115,6 +124,9 @@ private:
         QString connection;
         QVector<TStatement> statements;
     };
+    // The save's record of the file `filePath`, its transaction begun at the first write;
+    // nullptr outside a save.
+    SaveFile* joinSave(const QSqlDatabase& db, const QString& filePath);
     void beginSave();
     void commitSave();
     void rollbackSave();

@@ -47,7 +47,12 @@ void plupper(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 QString PolishUpper(QStringView s)
 {
-    return s.toString().toUpper();
+    // Letter by letter, as the collation ranks letters: a text keeps its length, and its
+    // upper-case form sorts with it (the search index relies on both). A letter without a
+    // one-letter capital stays as it is, as in the Windows-1250 tables ("ß").
+    QString out = s.toString();
+    for (QChar& c : out) c = c.toUpper();
+    return out;
 }
 
 bool SameTextPL(QStringView a, QStringView b)
@@ -76,7 +81,11 @@ void RegisterPolishSql(QSqlDatabase& db)
 {
     const QVariant v = db.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return;
-    sqlite3* h = *static_cast<sqlite3* const*>(v.data());
+    RegisterPolishSqlite(*static_cast<sqlite3* const*>(v.data()));
+}
+
+void RegisterPolishSqlite(sqlite3* h)
+{
     if (!h) return;
     sqlite3_create_collation(h, "POLISH", SQLITE_UTF8, nullptr, collate);
     sqlite3_create_function(h, "PLUPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, plupper, nullptr,

@@ -7,8 +7,9 @@
 #include <QStringView>
 
 class QSqlDatabase;
+struct sqlite3;
 
-// Upper case with Polish letters ("śląskie" -> "ŚLĄSKIE").
+// Upper case with Polish letters ("śląskie" -> "ŚLĄSKIE"), letter by letter.
 QString PolishUpper(QStringView s);
 // Case-insensitive equality ("Śląskie" == "ŚLĄSKIE").
 bool SameTextPL(QStringView a, QStringView b);
@@ -20,3 +21,4 @@ int PolishCompare(QStringView a, QStringView b);
 
 // Registers the POLISH collation and PLUPPER() on an open SQLite connection.
 void RegisterPolishSql(QSqlDatabase& db);
+void RegisterPolishSqlite(sqlite3* db);

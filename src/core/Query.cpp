@@ -103,7 +103,7 @@ int TQuery::execSql()
     close();
     QSqlDatabase db = connection();
     const QSqlQuery q = dm_->runWrite(db, db.databaseName(), {sql(), {}, params_});
-    dm_->bumpGeneration(db.databaseName());
+    dm_->fileWritten(db.databaseName());
     return q.numRowsAffected();
 }
 

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -153,28 +155,42 @@ std::optional<Journal> readJournal(const QString& folder)
 
 }  // namespace
 
-QSqlQuery TDM::runWrite(const QSqlDatabase& db, const QString& filePath, const TStatement& st)
+TDM::SaveFile* TDM::joinSave(const QSqlDatabase& db, const QString& filePath)
 {
     requireSameFile(filePath);
     if (!pendingJournal_.isEmpty() && saveFiles_.isEmpty()) finishJournal(pendingJournal_);
-    SaveFile* file = nullptr;
-    if (saveDepth_ > 0) {
-        // After a refused write the engine may have ended the save's transaction itself; a
-        // later write would then be stored on its own.
-        if (saveSpoilt_) throw DbError(QStringLiteral("Zapis został przerwany; nic nie zapisano."));
-        for (SaveFile& f : saveFiles_)
-            if (f.path == filePath) file = &f;
-        if (!file) {
-            run(db, QStringLiteral("BEGIN IMMEDIATE"));
-            saveFiles_.push_back({filePath, db.connectionName(), {}});
-            file = &saveFiles_.back();
-        }
-    }
+    if (saveDepth_ == 0) return nullptr;
+    // After a refused write the engine may have ended the save's transaction itself; a
+    // later write would then be stored on its own.
+    if (saveSpoilt_) throw DbError(QStringLiteral("Zapis został przerwany; nic nie zapisano."));
+    for (SaveFile& f : saveFiles_)
+        if (f.path == filePath) return &f;
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    saveFiles_.push_back({filePath, db.connectionName(), {}});
+    return &saveFiles_.back();
+}
+
+QSqlQuery TDM::runWrite(const QSqlDatabase& db, const QString& filePath, const TStatement& st)
+{
+    SaveFile* file = joinSave(db, filePath);
     try {
         QSqlQuery q = prepared(db, st);
         RunQuery(q);
         if (file) file->statements.push_back(st);
         return q;
+    } catch (...) {
+        if (saveDepth_ > 0) saveSpoilt_ = true;
+        throw;
+    }
+}
+
+void TDM::runPrepared(const QSqlDatabase& db, QSqlQuery& q, const QString& filePath, const QVariantList& args)
+{
+    SaveFile* file = joinSave(db, filePath);
+    try {
+        for (int i = 0; i < args.size(); ++i) q.bindValue(i, args[i]);
+        RunQuery(q);
+        if (file) file->statements.push_back({q.lastQuery(), args, {}});
     } catch (...) {
         if (saveDepth_ > 0) saveSpoilt_ = true;
         throw;
@@ -198,12 +214,21 @@ void TDM::endSave()
 
 void TDM::rollbackSave()
 {
-    for (const SaveFile& f : std::as_const(saveFiles_)) {
+    const QVector<SaveFile> files = std::exchange(saveFiles_, {});
+    for (const SaveFile& f : files) {
         QSqlDatabase db = QSqlDatabase::database(f.connection, false);
         if (db.isOpen()) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        bumpGeneration(f.path);   // the components re-read what is really stored
     }
-    saveFiles_.clear();
+    // The components followed the save's writes row by row: every file the save touched is
+    // read again, so that no row taken back stays listed and no row removed stays missing.
+    // Runs also while an error unwinds: what the listeners fail to read now they read again
+    // when shown.
+    for (const SaveFile& f : files) {
+        try {
+            fileWritten(f.path);
+        } catch (const DbError&) {
+        }
+    }
 }
 
 void TDM::commitSave()
@@ -293,7 +318,7 @@ void TDM::finishJournal(const QString& folder)
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             throw;
         }
-        bumpGeneration(path);
+        fileWritten(path);
     }
     QFile::remove(journalPath(folder));
     pendingJournal_.clear();

@@ -87,11 +87,21 @@ QVector<TTableDef> buildDefs()
                       QStringLiteral("Nazwisko COLLATE POLISH, Imie COLLATE POLISH"),
                       QStringLiteral("NazwiskoImie"));
     p.calculatedLp = true;
+    // The surname search ignores letter case: its index holds the upper-case form, then the
+    // list's own order, so the first taxpayer found is the first in the list. The NIP search
+    // and the address look-ups and type-ahead read through an index of their column.
+    p.searchIndexes << qMakePair(QStringLiteral("PodatnikSzukaj"),
+                                 QStringLiteral("PLUPPER(\"Nazwisko\") COLLATE POLISH, \"Nazwisko\" COLLATE POLISH,"
+                                                " \"Imie\" COLLATE POLISH"));
+    for (const char* c : {"NIP", "Kraj", "Wojew", "Powiat", "Gmina", "Miasto", "Ulica", "KodPoczt", "Poczta"})
+        p.searchIndexes << qMakePair(QStringLiteral("Podatnik%1").arg(QLatin1String(c)),
+                                     QStringLiteral("\"%1\"").arg(QLatin1String(c)));
     v << p;
     TTableDef a = p;
     a.component = QStringLiteral("aPodatnik");
     a.orderBy = QStringLiteral("PodatId");
     a.indexName.clear();
+    a.searchIndexes.clear();
     a.calculatedLp = false;
     v << a;
 
@@ -286,5 +296,14 @@ QStringList CreateStatements(const TTableDef& d)
     }
     if (!d.indexName.isEmpty())
         out << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)").arg(d.indexName, d.sqlName, d.orderBy);
+    out << SearchIndexStatements(d);
+    return out;
+}
+
+QStringList SearchIndexStatements(const TTableDef& d)
+{
+    QStringList out;
+    for (const auto& [name, expressions] : d.searchIndexes)
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)").arg(name, d.sqlName, expressions);
     return out;
 }

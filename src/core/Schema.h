@@ -2,6 +2,7 @@
 // The tables of the data folder: file, columns with type and size, key and order.
 // One table per SQLite file, named like the table file of the earlier releases.
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -33,6 +34,8 @@ struct TTableDef {
     QString orderBy;     // default order of the component (SQL ORDER BY clause, without rowid)
     QString indexName;   // name of the index that gives that order, when it is a secondary one
     bool calculatedLp = false;  // has the calculated row-number column "Lp"
+    // Further indexes for searches and look-ups: name, then the indexed expressions.
+    QVector<QPair<QString, QString>> searchIndexes;
 
     int fieldIndex(const QString& name) const;  // case-insensitive; -1 when absent
 };
@@ -50,3 +53,5 @@ QVector<TFieldDef> ParseFieldList(const QString& spec);
 
 // CREATE TABLE / CREATE INDEX statements for a definition.
 QStringList CreateStatements(const TTableDef& def);
+// The CREATE INDEX statements of the search indexes alone (made when a file lacks them).
+QStringList SearchIndexStatements(const TTableDef& def);

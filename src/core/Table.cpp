@@ -1,12 +1,17 @@
 #include "core/Table.h"
 
 #include "core/FDM.h"
+#include "core/PolishText.h"
 #include "core/StoreSql.h"
 #include "core/TableFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -50,6 +55,52 @@ QString withoutLoneSurrogates(const QString& s)
     return out;
 }
 
+// Above every character a text column holds, in the binary order of the column and in the
+// POLISH collation: the upper end of the range of texts that begin with a given prefix.
+const QString& binaryCeiling()
+{
+    static const QString s = QString::fromUcs4(U"\U0010FFFF", 1);
+    return s;
+}
+const QString& polishCeiling()
+{
+    static const QString s(1, QChar(0xFFFF));
+    return s;
+}
+
+// The spellings of one character of an upper-case key: the character itself and every
+// character whose upper case it is, in ascending order.
+QStringList spellings(const QString& upper)
+{
+    if (upper.size() != 1) return {upper};   // outside the basic plane: as it is
+
+    static const QHash<char16_t, QVector<QChar>> forms = [] {
+        QHash<char16_t, QVector<QChar>> h;
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar c{char16_t(u)};
+            if (c.isSurrogate()) continue;
+            const QChar up = c.toUpper();
+            if (up != c) h[up.unicode()].push_back(c);
+        }
+        return h;
+    }();
+    QVector<QChar> chars{upper[0]};
+    const auto it = forms.constFind(upper[0].unicode());
+    if (it != forms.constEnd()) chars += *it;
+    std::sort(chars.begin(), chars.end());
+    QStringList out;
+    for (const QChar c : chars) out << QString(c);
+    return out;
+}
+
+QString bytesKey(const QBitArray& bits)
+{
+    QString k(bits.size(), u'0');
+    for (qsizetype i = 0; i < bits.size(); ++i)
+        if (bits.testBit(i)) k[i] = u'1';
+    return k;
+}
+
 }  // namespace
 
 TTable::TTable(TDM* dm, const TTableDef& def, QObject* parent) : QObject(parent), dm_(dm), def_(def)
@@ -85,16 +136,20 @@ void TTable::open()
     if (!q.next() || q.value(0).toInt() != 1)
         throw DbError(QStringLiteral("Plik nie zawiera tabeli %1.").arg(def_.sqlName), QDir::toNativeSeparators(path),
                       StoreFault::Damaged);
+    q.finish();
     db_ = db;
     state_ = State::Browse;
     idsValid_ = false;
+    generation_ = dm_->generation(absPath_);
     curId_ = 0;
+    curIdx_ = -1;
     try {
         first();   // reads the table through: a damaged one fails here
     } catch (...) {
         close();
         throw;
     }
+    Q_EMIT rowsReset();
     Q_EMIT dataChanged();
 }
 
@@ -102,15 +157,38 @@ void TTable::close()
 {
     if (!isOpen()) return;
     state_ = State::Inactive;
+    dropStatements();
     db_ = QSqlDatabase();
     ids_.clear();
-    pos_.clear();
     idsValid_ = false;
     curId_ = 0;
+    curIdx_ = -1;
     row_.clear();
     buf_.clear();
     eof_ = bof_ = true;
+    Q_EMIT rowsReset();
     Q_EMIT dataChanged();
+}
+
+void TTable::dropStatements()
+{
+    selectRow_.reset();
+    comesBefore_.reset();
+    orderKey_.reset();
+    passesFilter_.reset();
+    inserts_.clear();
+    updates_.clear();
+}
+
+QSqlQuery& TTable::statement(std::optional<QSqlQuery>& slot, const QString& sql) const
+{
+    if (!slot) {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) throw SqlFailure(q.lastError());
+        slot.emplace(std::move(q));
+    }
+    return *slot;
 }
 
 void TTable::ensureOpen()
@@ -126,14 +204,20 @@ void TTable::requireOpen() const
 void TTable::setOrder(const QString& orderBy)
 {
     order_ = orderBy.isEmpty() ? def_.orderBy : orderBy;
-    idsValid_ = false;
+    comesBefore_.reset();
+    orderKey_.reset();
+    orderTerms_.reset();
+    orderWords_.reset();
+    resetRows();
 }
 
 void TTable::setFilter(const QString& condition, const QVariantList& args)
 {
     filterSql_ = condition;
     filterArgs_ = args;
-    idsValid_ = false;
+    passesFilter_.reset();
+    orderWords_.reset();
+    if (filtered_) resetRows();
 }
 
 void TTable::setFiltered(bool on)
@@ -141,10 +225,20 @@ void TTable::setFiltered(bool on)
     if (filtered_ == on) return;
     filtered_ = on;
     idsValid_ = false;
+    orderWords_.reset();
     if (isOpen()) {
         first();
+        Q_EMIT rowsReset();
         Q_EMIT dataChanged();
     }
+}
+
+void TTable::resetRows()
+{
+    const bool was = idsValid_;
+    idsValid_ = false;
+    curIdx_ = -1;
+    if (was && isOpen()) Q_EMIT rowsReset();
 }
 
 QString TTable::selectIdsSql() const
@@ -159,10 +253,12 @@ QString TTable::selectIdsSql() const
 
 void TTable::syncWithFile() const
 {
+    // A write no row-by-row account was given for (or given while this component was behind).
     const quint64 g = dm_->generation(absPath_);
     if (g != generation_) {
         generation_ = g;
         idsValid_ = false;
+        curIdx_ = -1;
         row_.clear();
     }
 }
@@ -175,28 +271,46 @@ void TTable::ensureIds() const
     QSqlQuery q = PreparedQuery(db_, selectIdsSql(), filtered_ ? filterArgs_ : QVariantList());
     RunQuery(q);
     ids_.clear();
-    pos_.clear();
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        pos_.insert(id, int(ids_.size()));
-        ids_.push_back(id);
-    }
+    while (q.next()) ids_.push_back(q.value(0).toLongLong());
     idsValid_ = true;
-    if (curId_ != 0 && !pos_.contains(curId_)) {
+    orderKeys_.clear();
+    curIdx_ = -1;
+    if (curId_ != 0 && positionOf(curId_) < 0) {
         curId_ = ids_.isEmpty() ? 0 : ids_.first();
+        curIdx_ = ids_.isEmpty() ? -1 : 0;
         row_.clear();
     }
+}
+
+int TTable::positionOf(qint64 id) const
+{
+    if (id == 0) return -1;
+    if (id == curId_ && curIdx_ >= 0 && curIdx_ < ids_.size() && ids_[curIdx_] == id) return curIdx_;
+    // A scan of a contiguous array of ids: some microseconds for tens of thousands of rows.
+    const auto it = std::find(ids_.cbegin(), ids_.cend(), id);
+    const int i = it == ids_.cend() ? -1 : int(it - ids_.cbegin());
+    if (id == curId_) curIdx_ = i;
+    return i;
+}
+
+qint64 TTable::idAt(int index) const
+{
+    ensureIds();
+    return index >= 0 && index < ids_.size() ? ids_[index] : 0;
 }
 
 void TTable::loadCurrent() const
 {
     row_.clear();
     if (curId_ == 0 || !isOpen()) return;
-    QSqlQuery q = PreparedQuery(db_, selectRowSql_, {curId_});
+    QSqlQuery& q = statement(selectRow_, selectRowSql_);
+    q.bindValue(0, curId_);
     RunQuery(q);
-    if (!q.next()) return;
-    row_.resize(def_.fields.size());
-    for (int i = 0; i < def_.fields.size(); ++i) row_[i] = fromStored(def_.fields[i], q.value(i));
+    if (q.next()) {
+        row_.resize(def_.fields.size());
+        for (int i = 0; i < def_.fields.size(); ++i) row_[i] = fromStored(def_.fields[i], q.value(i));
+    }
+    q.finish();
 }
 
 int TTable::recordCount() const
@@ -208,7 +322,9 @@ int TTable::recordCount() const
 void TTable::setCurrentIndex(int idx)
 {
     const qint64 before = curId_;
-    curId_ = (idx >= 0 && idx < ids_.size()) ? ids_[idx] : 0;
+    const bool valid = idx >= 0 && idx < ids_.size();
+    curId_ = valid ? ids_[idx] : 0;
+    curIdx_ = valid ? idx : -1;
     loadCurrent();
     if (before != curId_) Q_EMIT currentChanged();
 }
@@ -258,9 +374,7 @@ void TTable::prior()
 int TTable::recNo() const
 {
     ensureIds();
-    if (curId_ == 0) return 0;
-    const auto it = pos_.constFind(curId_);
-    return it == pos_.constEnd() ? 0 : it.value() + 1;
+    return positionOf(curId_) + 1;
 }
 
 bool TTable::moveTo(int n)
@@ -275,8 +389,9 @@ bool TTable::moveTo(int n)
 bool TTable::gotoBookmark(qint64 id)
 {
     ensureIds();
-    if (!pos_.contains(id)) return false;
-    setCurrentIndex(pos_.value(id));
+    const int i = positionOf(id);
+    if (i < 0) return false;
+    setCurrentIndex(i);
     eof_ = bof_ = false;
     return true;
 }
@@ -287,6 +402,7 @@ void TTable::refresh()
     idsValid_ = false;
     ensureIds();
     loadCurrent();
+    Q_EMIT rowsReset();
     Q_EMIT dataChanged();
 }
 
@@ -309,15 +425,40 @@ QString TTable::keyConditions(const QStringList& fields, const QVariantList& val
         }
         const bool ci = (options & CaseInsensitive) && isTextType(f.type);
         const bool partial = (options & PartialKey) && isTextType(f.type);
-        QString lhs = ci ? QStringLiteral("PLUPPER(%1)").arg(col) : col;
-        const QString rhs = ci ? QStringLiteral("PLUPPER(?)") : QStringLiteral("?");
-        if (partial) {
-            lhs = QStringLiteral("substr(%1, 1, %2)").arg(lhs).arg(v.toString().size());
+        // Letter case is ignored by comparing upper-case forms; in the POLISH collation, which
+        // equals only identical texts, so that an index on the upper-case form serves.
+        const QString lhs = ci ? QStringLiteral("PLUPPER(%1) COLLATE POLISH").arg(col) : col;
+        const QString key = ci ? PolishUpper(v.toString()) : v.toString();
+        if (!partial) {
+            conds << lhs + QStringLiteral(" = ?");
+            args << (ci ? QVariant(key) : v);
+            continue;
         }
-        conds << lhs + QStringLiteral(" = ") + rhs;
-        args << v;
+        // The texts that begin with the key lie between the key and the key followed by the
+        // highest character: an index range. The exact test of the beginning stays.
+        const QString& ceiling = ci ? polishCeiling() : binaryCeiling();
+        const QString plain = ci ? QStringLiteral("PLUPPER(%1)").arg(col) : col;
+        conds << QStringLiteral("%1 >= ? AND %1 < ? AND substr(%2, 1, %3) = ?")
+                     .arg(lhs, plain)
+                     .arg(key.toUcs4().size());
+        args << key << key + ceiling << key;
     }
     return conds.join(QStringLiteral(" AND "));
+}
+
+QString TTable::searchOrder(const QString& field, int options) const
+{
+    // A search ignoring letter case on the column the order starts with walks the index of
+    // the column's upper-case form, whose order is the same (the POLISH collation ranks a
+    // text as its upper-case form, and equal upper-case forms by the order itself).
+    QString tail = order_.isEmpty() ? QStringLiteral("rowid") : order_ + QStringLiteral(", rowid");
+    if (!(options & CaseInsensitive) || order_.isEmpty()) return tail;
+    const QString firstTerm = order_.section(u',', 0, 0).simplified();
+    static const QRegularExpression re(QStringLiteral("^\"?(\\w+)\"? COLLATE POLISH$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(firstTerm);
+    if (!m.hasMatch() || m.captured(1).compare(field, Qt::CaseInsensitive) != 0) return tail;
+    return QStringLiteral("PLUPPER(%1) COLLATE POLISH, ").arg(QuotedName(m.captured(1))) + tail;
 }
 
 bool TTable::locate(const QStringList& fields, const QVariantList& values, int options)
@@ -330,14 +471,15 @@ bool TTable::locate(const QStringList& fields, const QVariantList& values, int o
         sql += QStringLiteral(" AND (%1)").arg(filterSql_);
         args += filterArgs_;
     }
-    sql += QStringLiteral(" ORDER BY ") + (order_.isEmpty() ? QString() : order_ + QStringLiteral(", ")) +
-           QStringLiteral("rowid LIMIT 1");
+    sql += QStringLiteral(" ORDER BY ") + searchOrder(fields.size() == 1 ? fields.first() : QString(), options) +
+           QStringLiteral(" LIMIT 1");
     QSqlQuery q = PreparedQuery(db_, sql, args);
     RunQuery(q);
     if (!q.next()) return false;
     const qint64 id = q.value(0).toLongLong();
-    if (!pos_.contains(id)) return false;
-    setCurrentIndex(pos_.value(id));
+    const int i = positionOf(id);
+    if (i < 0) return false;
+    setCurrentIndex(i);
     eof_ = bof_ = false;
     return true;
 }
@@ -351,8 +493,8 @@ QVariant TTable::lookup(const QStringList& keyFields, const QVariantList& keyVal
     const TFieldDef& rf = def_.fields[indexOf(field)];
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(QuotedName(rf.name), QuotedName(def_.sqlName));
     if (!conds.isEmpty()) sql += QStringLiteral(" WHERE ") + conds;
-    sql += QStringLiteral(" ORDER BY ") + (order_.isEmpty() ? QString() : order_ + QStringLiteral(", ")) +
-           QStringLiteral("rowid LIMIT 1");
+    sql += QStringLiteral(" ORDER BY ") + searchOrder(keyFields.size() == 1 ? keyFields.first() : QString(), options) +
+           QStringLiteral(" LIMIT 1");
     QSqlQuery q = PreparedQuery(db_, sql, args);
     RunQuery(q);
     if (!q.next()) return QVariant();
@@ -382,6 +524,50 @@ QVector<QVector<QVariant>> TTable::select(const QString& condition, const QVaria
         out.push_back(r);
     }
     return out;
+}
+
+QString TTable::firstStartingWith(const QString& field, const QString& text)
+{
+    ensureOpen();
+    const TFieldDef& f = def_.fields[indexOf(field)];
+    const QString key = PolishUpper(text);
+    if (key.isEmpty() || !isTextType(f.type)) return QString();
+    // The values beginning with one spelling of the key lie in one index range of the column,
+    // and the ranges of the spellings are ordered as the spellings are. The spellings are
+    // tried letter by letter in ascending order, following only beginnings that occur, so
+    // the first complete spelling found holds the first value: a few index look-ups per letter.
+    const QString col = QuotedName(f.name);
+    QSqlQuery probe = PreparedQuery(
+        db_, QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? ORDER BY %1 LIMIT 1").arg(col, QuotedName(def_.sqlName)),
+        {});
+    auto firstIn = [&](const QString& prefix) -> QVariant {
+        probe.bindValue(0, prefix);
+        probe.bindValue(1, prefix + binaryCeiling());
+        RunQuery(probe);
+        const QVariant v = probe.next() ? probe.value(0) : QVariant();
+        probe.finish();
+        return v;
+    };
+    QStringList letters;   // the key by character (a pair of surrogates stays together)
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const int n = key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate() ? 2 : 1;
+        letters << key.mid(i, n);
+        i += n - 1;
+    }
+    QString prefix;
+    std::function<QString(int)> search = [&](int depth) -> QString {
+        if (depth == letters.size()) return firstIn(prefix).toString();
+        for (const QString& c : spellings(letters[depth])) {
+            prefix.append(c);
+            if (!firstIn(prefix).isNull()) {
+                const QString found = search(depth + 1);
+                if (!found.isEmpty()) return found;
+            }
+            prefix.chop(c.size());
+        }
+        return QString();
+    };
+    return search(0);
 }
 
 bool TTable::isLp(const QString& name) const
@@ -547,44 +733,70 @@ void TTable::post()
 void TTable::writeRow()
 {
     validate();
-    QStringList cols, marks;
-    QVariantList args;
-    for (int i = 0; i < def_.fields.size(); ++i) {
-        if (!modified_.testBit(i)) continue;
-        cols << QuotedName(def_.fields[i].name);
-        args << toStored(def_.fields[i], buf_[i]);
-    }
+    const QString key = bytesKey(modified_);
+    QStringList columns;
+    for (int i = 0; i < def_.fields.size(); ++i)
+        if (modified_.testBit(i)) columns << def_.fields[i].name;
+    const bool inserting = state_ == State::Insert;
     qint64 id = curId_;
-    if (state_ == State::Insert) {
-        QString sql;
-        if (cols.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedName(def_.sqlName));
-        } else {
-            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(QuotedName(def_.sqlName), cols.join(u','), marks.join(u','));
+    if (inserting || !columns.isEmpty()) {
+        // One statement per table and set of columns, prepared at its first use.
+        QHash<QByteArray, QSqlQuery>& cache = inserting ? inserts_ : updates_;
+        auto it = cache.find(key.toLatin1());
+        if (it == cache.end()) {
+            QStringList quotedCols, marks, sets;
+            for (const QString& c : columns) {
+                quotedCols << QuotedName(c);
+                marks << QStringLiteral("?");
+                sets << QuotedName(c) + QStringLiteral(" = ?");
+            }
+            QString sql;
+            if (inserting && columns.isEmpty())
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuotedName(def_.sqlName));
+            else if (inserting)
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(QuotedName(def_.sqlName), quotedCols.join(u','), marks.join(u','));
+            else
+                sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedName(def_.sqlName), sets.join(u','));
+            QSqlQuery q(db_);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql)) throw SqlFailure(q.lastError());
+            it = cache.insert(key.toLatin1(), q);
         }
-        const QSqlQuery q = dm_->runWrite(db_, absPath_, {sql, args, {}});
-        id = q.lastInsertId().toLongLong();
-    } else if (!cols.isEmpty()) {
-        QStringList sets;
-        for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
-        args << curId_;
-        dm_->runWrite(db_, absPath_,
-                      {QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(QuotedName(def_.sqlName), sets.join(u',')),
-                       args, {}});
+        QSqlQuery& q = *it;
+        QVariantList args;
+        for (int i = 0; i < def_.fields.size(); ++i)
+            if (modified_.testBit(i)) args << toStored(def_.fields[i], buf_[i]);
+        if (!inserting) args << curId_;
+        dm_->runPrepared(db_, q, absPath_, args);
+        if (inserting) id = q.lastInsertId().toLongLong();
+        q.finish();
     }
-    // Outside a save each statement above ran in autocommit mode: the row is on disk now.
+    // Outside a save the statement ran in autocommit mode: the row is stored.
+    // What was posted is what the row holds now; only an assigned id needs setting.
+    QVector<QVariant> stored = buf_;
+    if (inserting)
+        for (int i = 0; i < def_.fields.size(); ++i)
+            if (def_.fields[i].type == FieldType::AutoInc) stored[i] = QVariant(int(id));
     state_ = State::Browse;
     buf_.clear();
-    dm_->bumpGeneration(absPath_);
-    syncWithFile();   // the order is read again when next needed
+    const bool wrote = inserting || !columns.isEmpty();
+    WriteNote note;
+    if (wrote) note = dm_->rowWritten(this, id, inserting ? RowWrite::Inserted : RowWrite::Updated, columns);
     const qint64 before = curId_;
     curId_ = id;
-    loadCurrent();
+    if (wrote) curIdx_ = note.reset ? -1 : note.to;
+    row_ = stored;
     eof_ = bof_ = false;
-    Q_EMIT dataChanged();
-    if (before != curId_) Q_EMIT currentChanged();
+    if (wrote && idsValid_ && curIdx_ < 0) {
+        // The row written is not in this component's rows (its filter leaves it out): the
+        // first row becomes current, as when the rows are read again.
+        curId_ = ids_.isEmpty() ? 0 : ids_.first();
+        curIdx_ = ids_.isEmpty() ? -1 : 0;
+        row_.clear();
+        eof_ = bof_ = ids_.isEmpty();
+    }
+    announce(note, before != curId_);
 }
 
 void TTable::cancel()
@@ -603,23 +815,253 @@ void TTable::remove()
     }
     cancel();
     if (curId_ == 0) return;
-    const int idx = recNo() - 1;
-    dm_->runWrite(db_, absPath_, {QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedName(def_.sqlName)), {curId_}, {}});
-    dm_->bumpGeneration(absPath_);
-    syncWithFile();
     ensureIds();
-    setCurrentIndex(std::min(idx, int(ids_.size()) - 1));
+    const qint64 id = curId_;
+    const int idx = positionOf(id);
+    dm_->runWrite(db_, absPath_, {QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedName(def_.sqlName)), {id}, {}});
+    // Every other component on the file whose current row this was moves to the row now at
+    // the same place; so does this one.
+    const WriteNote note = dm_->rowWritten(this, id, RowWrite::Deleted, {});
+    if (note.reset) curId_ = 0;
+    ensureIds();
+    if (curId_ == id || curId_ == 0) {
+        const int at = std::min(idx, int(ids_.size()) - 1);
+        curId_ = at >= 0 ? ids_[at] : 0;
+        curIdx_ = at;
+        row_.clear();
+    }
     eof_ = ids_.isEmpty();
-    Q_EMIT dataChanged();
+    announce(note, curId_ != id);
 }
 
 int TTable::exec(const QString& sql, const QVariantList& args)
 {
     ensureOpen();
     const QSqlQuery q = dm_->runWrite(db_, absPath_, {sql, args, {}});
-    dm_->bumpGeneration(absPath_);
+    const int n = q.numRowsAffected();
+    dm_->fileWritten(absPath_);
+    return n;
+}
+
+// ---- Keeping the order up to date by the row written ---------------------------------------
+
+namespace {
+
+// Code-point order of two texts, as SQLite compares texts without a collation (UTF-8 bytes).
+int compareCodePoints(const QString& x, const QString& y)
+{
+    const qsizetype n = std::min(x.size(), y.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t a = x[i].unicode(), b = y[i].unicode();
+        if (a == b) continue;
+        // Surrogates stand for code points above every other UTF-16 unit.
+        auto rank = [](char16_t c) { return c >= 0xE000 ? c - 0x800 : (c >= 0xD800 ? c + 0x2000 : c); };
+        return rank(a) < rank(b) ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool: return true;
+    default: return false;
+    }
+}
+
+// Two stored values as SQLite orders them: null, then numbers, then texts.
+int compareStored(const QVariant& x, const QVariant& y, bool polish)
+{
+    if (x.isNull() || y.isNull()) return x.isNull() == y.isNull() ? 0 : (x.isNull() ? -1 : 1);
+    const bool nx = isNumber(x), ny = isNumber(y);
+    if (nx != ny) return nx ? -1 : 1;
+    if (nx) {
+        if (x.typeId() != QMetaType::Double && y.typeId() != QMetaType::Double) {
+            const qint64 a = x.toLongLong(), b = y.toLongLong();
+            return a == b ? 0 : (a < b ? -1 : 1);
+        }
+        const double a = x.toDouble(), b = y.toDouble();
+        return a == b ? 0 : (a < b ? -1 : 1);
+    }
+    return polish ? PolishCompare(x.toString(), y.toString()) : compareCodePoints(x.toString(), y.toString());
+}
+
+}  // namespace
+
+bool TTable::orderTermsKnown() const
+{
+    if (orderTerms_) return !orderTerms_->columns.isEmpty() || order_.isEmpty();
+    // Terms of the form `column [COLLATE POLISH|BINARY] [ASC]` are compared here; any other
+    // order is left to SQLite, two rows at a time.
+    static const QRegularExpression term(QStringLiteral("^\"?(\\w+)\"?(?:\\s+COLLATE\\s+(POLISH|BINARY))?(?:\\s+ASC)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    OrderTerms t;
+    const QStringList terms = order_.isEmpty() ? QStringList() : order_.split(u',');
+    for (const QString& s : terms) {
+        const auto m = term.match(s.trimmed());
+        if (!m.hasMatch() || def_.fieldIndex(m.captured(1)) < 0) {
+            t = OrderTerms();
+            break;
+        }
+        t.columns << QuotedName(def_.fields[def_.fieldIndex(m.captured(1))].name);
+        t.polish << (m.captured(2).compare(QLatin1String("POLISH"), Qt::CaseInsensitive) == 0);
+    }
+    orderTerms_ = t;
+    return !t.columns.isEmpty() || order_.isEmpty();
+}
+
+const QVector<QVariant>& TTable::orderKey(qint64 id) const
+{
+    auto it = orderKeys_.constFind(id);
+    if (it != orderKeys_.constEnd()) return *it;
+    if (!orderKey_) {
+        QStringList cols = orderTerms_->columns;
+        if (cols.isEmpty()) cols << QStringLiteral("rowid");
+        statement(orderKey_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(u','), QuotedName(def_.sqlName)));
+    }
+    QSqlQuery& q = *orderKey_;
+    q.bindValue(0, id);
+    RunQuery(q);
+    QVector<QVariant> key(orderTerms_->columns.size());
+    if (q.next())
+        for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
+    q.finish();
+    return *orderKeys_.insert(id, key);
+}
+
+bool TTable::comesBefore(qint64 a, qint64 b) const
+{
+    if (orderTermsKnown()) {
+        // The keys of the rows the search of a place compares with are mostly the same rows
+        // from one write to the next: they are read once and kept.
+        const QVector<QVariant> x = orderKey(a);
+        const QVector<QVariant>& y = orderKey(b);
+        for (int i = 0; i < x.size(); ++i)
+            if (const int c = compareStored(x[i], y[i], orderTerms_->polish[i])) return c < 0;
+        return a < b;
+    }
+    if (!comesBefore_)
+        statement(comesBefore_, QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (?, ?) ORDER BY %2, rowid LIMIT 1")
+                                    .arg(QuotedName(def_.sqlName), order_));
+    QSqlQuery& q = *comesBefore_;
+    q.bindValue(0, a);
+    q.bindValue(1, b);
+    RunQuery(q);
+    const qint64 first = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return first == a;
+}
+
+bool TTable::passesFilter(qint64 id) const
+{
+    if (!filtered_ || filterSql_.isEmpty()) return true;
+    QSqlQuery& q = statement(passesFilter_, QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND (%2)")
+                                                .arg(QuotedName(def_.sqlName), filterSql_));
+    q.bindValue(0, id);
+    for (int i = 0; i < filterArgs_.size(); ++i) q.bindValue(i + 1, filterArgs_[i]);
+    RunQuery(q);
+    const bool yes = q.next();
+    q.finish();
+    return yes;
+}
+
+int TTable::insertPosition(qint64 id) const
+{
+    // Rows are mostly added at the end of the order (ids and keys that grow): one comparison.
+    if (ids_.isEmpty() || comesBefore(ids_.last(), id)) return int(ids_.size());
+    int lo = 0, hi = int(ids_.size()) - 1;   // ids_[hi] comes after id
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (comesBefore(ids_[mid], id)) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo;
+}
+
+bool TTable::orderUses(const QStringList& columns) const
+{
+    if (!orderWords_) {
+        static const QRegularExpression word(QStringLiteral("\\w+"));
+        QSet<QString> words;
+        const QString clauses = order_ + u' ' + (filtered_ ? filterSql_ : QString());
+        for (auto it = word.globalMatch(clauses); it.hasNext();) words.insert(it.next().captured().toLower());
+        orderWords_ = words;
+    }
+    for (const QString& c : columns)
+        if (orderWords_->contains(c.toLower())) return true;
+    return false;
+}
+
+TTable::WriteNote TTable::applyRowWrite(qint64 id, RowWrite kind, const QStringList& columns, quint64 before,
+                                        quint64 after, bool own)
+{
+    WriteNote note;
+    note.id = id;
+    if (!isOpen()) return note;
+    if (generation_ != before || !idsValid_) {
+        // Behind already, or the order was never read: it is read when next needed.
+        generation_ = after;
+        note.reset = idsValid_;
+        idsValid_ = false;
+        curIdx_ = -1;
+        row_.clear();
+        return note;
+    }
+    generation_ = after;
+    orderKeys_.remove(id);
+    if (id == curId_ && !own) row_.clear();
+    const int old = kind == RowWrite::Inserted ? -1 : positionOf(id);
+    int now = old;
+    if (kind == RowWrite::Deleted || (kind == RowWrite::Updated && (old < 0 || orderUses(columns)))) {
+        if (old >= 0) {
+            ids_.remove(old);
+            if (curIdx_ > old) --curIdx_;
+            else if (curIdx_ == old) curIdx_ = -1;
+        }
+        now = -1;
+    }
+    if (kind == RowWrite::Inserted || (kind == RowWrite::Updated && now < 0)) {
+        if (passesFilter(id)) {
+            now = insertPosition(id);
+            ids_.insert(now, id);
+            if (curIdx_ >= now) ++curIdx_;
+        }
+    }
+    note.from = old;
+    note.to = now;
+    if (kind == RowWrite::Deleted && id == curId_ && !own) {
+        // The row at the same place becomes current.
+        const int at = std::min(old, int(ids_.size()) - 1);
+        curId_ = at >= 0 ? ids_[at] : 0;
+        curIdx_ = at;
+        row_.clear();
+        eof_ = ids_.isEmpty();
+        note.currentMoved = true;
+    }
+    return note;
+}
+
+void TTable::announce(const WriteNote& note, bool currentMoved)
+{
+    if (note.reset) Q_EMIT rowsReset();
+    else if (note.from >= 0 || note.to >= 0) Q_EMIT rowWritten(note.id, note.from, note.to);
     Q_EMIT dataChanged();
-    return q.numRowsAffected();
+    if (currentMoved || note.currentMoved) Q_EMIT currentChanged();
+}
+
+void TTable::fileChanged()
+{
+    if (!isOpen()) return;
+    generation_ = dm_->generation(absPath_);
+    const bool had = idsValid_;
+    idsValid_ = false;
+    curIdx_ = -1;
+    row_.clear();
+    if (had) Q_EMIT rowsReset();
+    Q_EMIT dataChanged();
 }
 
 TBookmarkGuard::~TBookmarkGuard()

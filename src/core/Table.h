@@ -14,9 +14,13 @@
 #include <QDate>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariant>
 #include <QVector>
+
+#include <optional>
 
 class TDM;
 
@@ -67,6 +71,8 @@ public:
     qint64 bookmark() const { return curId_; }   // row id of the current row, 0 when none
     bool gotoBookmark(qint64 id);
     void refresh();              // re-reads the order and the current row
+    // Row id of the row at 0-based `index` in the current order; 0 when there is none.
+    qint64 idAt(int index) const;
 
     // Moves to the first row (in the current order) whose fields equal the values.
     // Null values match null fields. Returns whether a row was found; otherwise the
@@ -106,14 +112,54 @@ public:
     // row; values converted as value() converts them (Amount, bool, QDate ...).
     QVector<QVector<QVariant>> select(const QString& condition, const QVariantList& args,
                                       const QStringList& fields);
+    // The first value of the text column `field`, in the column's own order, whose upper case
+    // begins with the upper case of `text` (type-ahead); empty when none does.
+    QString firstStartingWith(const QString& field, const QString& text);
 
     QSqlDatabase database() const { return db_; }
+
+    // How one row was written, as the data module tells every component on the file.
+    enum class RowWrite { Inserted, Updated, Deleted };
 
 Q_SIGNALS:
     void dataChanged();     // rows were added, changed or removed, or the table reopened
     void currentChanged();  // the current row moved
+    // One row (`id`) was added (before < 0), removed (after < 0), or changed and is now at
+    // `after`: 0-based positions in the current order. dataChanged() follows.
+    void rowWritten(qint64 id, int before, int after);
+    // Any row may differ: the table was opened, closed or read again, its order or filter
+    // changed, or a statement ran over its file. dataChanged() follows.
+    void rowsReset();
 
 private:
+    friend class TDM;
+    // What one write did to a component's rows: read again (reset), or row `id` moved from
+    // position `from` to `to` (-1: not among the rows).
+    struct WriteNote {
+        bool reset = false;
+        qint64 id = 0;
+        int from = -1, to = -1;
+        bool currentMoved = false;   // the current row was the one removed
+    };
+    // A row of this table's file was written through any component (`own`: through this
+    // one); the file's write generation went from `before` to `after`. Keeps the order up to
+    // date by that row when it was up to date before. Signals nothing: announce() does.
+    WriteNote applyRowWrite(qint64 id, RowWrite kind, const QStringList& columns, quint64 before, quint64 after,
+                            bool own);
+    // The signals of a write, once the current row is where it stays.
+    void announce(const WriteNote& note, bool currentMoved);
+    // The file changed in a way no row-by-row account exists for: everything is read again.
+    void fileChanged();
+    void resetRows();
+    int positionOf(qint64 id) const;   // 0-based position in ids_; -1 when absent
+    int insertPosition(qint64 id) const;
+    bool comesBefore(qint64 a, qint64 b) const;   // in the current order
+    bool orderTermsKnown() const;
+    const QVector<QVariant>& orderKey(qint64 id) const;
+    bool passesFilter(qint64 id) const;
+    bool orderUses(const QStringList& columns) const;
+    QString searchOrder(const QString& field, int options) const;
+
     bool isLp(const QString& name) const;
     int indexOf(const QString& field) const;  // throws for an unknown field
     void ensureIds() const;
@@ -130,6 +176,8 @@ private:
     void validate() const;
     void writeRow();    // the body of post()
     void requireOpen() const;
+    QSqlQuery& statement(std::optional<QSqlQuery>& slot, const QString& sql) const;
+    void dropStatements();
 
     TDM* dm_;
     const TTableDef& def_;
@@ -143,11 +191,25 @@ private:
     bool filtered_ = false;
 
     QString selectRowSql_;
-    mutable QVector<qint64> ids_;
-    mutable QHash<qint64, int> pos_;
+    mutable QVector<qint64> ids_;       // row ids in the current order
     mutable bool idsValid_ = false;
     mutable quint64 generation_ = 0;   // write generation of the file when ids_/row_ were read
     mutable qint64 curId_ = 0;
+    mutable int curIdx_ = -1;           // position of curId_ in ids_ when known, else -1
+    // The column names the order and the active filter mention (lower case), read from their
+    // text when first needed: a write of other columns leaves the row where it is.
+    mutable std::optional<QSet<QString>> orderWords_;
+    // The order's terms when each is a column, compared here: quoted column names and
+    // whether each sorts in the POLISH collation. Empty columns: an order left to SQLite.
+    struct OrderTerms {
+        QStringList columns;
+        QVector<bool> polish;
+    };
+    mutable std::optional<OrderTerms> orderTerms_;
+    mutable QHash<qint64, QVector<QVariant>> orderKeys_;   // the order's values of rows compared
+    // Statements prepared once while the table is open.
+    mutable std::optional<QSqlQuery> selectRow_, comesBefore_, passesFilter_, orderKey_;
+    QHash<QByteArray, QSqlQuery> inserts_, updates_;   // by the set of columns written
     bool eof_ = true, bof_ = true;
     mutable QVector<QVariant> row_;
     QVector<QVariant> buf_;     // edit buffer

@@ -168,7 +168,7 @@ void ReplaceOppList(const QVector<TOrganizacja>& rows, const QDate& state)
     const int stamp = state.isValid() ? state.year() * 10000 + state.month() * 100 + state.day() : 0;
     if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(stamp))) failed(db, q.lastError());
     if (!db.commit()) failed(db, db.lastError());
-    DM()->bumpGeneration(path);
+    DM()->fileWritten(path);
 }
 
 bool LoadOppListFile(const QString& path, const QDate& state, QString* error, int* count)

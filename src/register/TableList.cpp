@@ -9,14 +9,23 @@ TTableList::TTableList(TTable* table, QStringList columns, QStringList titles, Q
 {
     for (const QString& c : columns_)
         if (c != QLatin1String("Lp")) stored_ << c;
-    connect(t_, &TTable::dataChanged, this, &TTableList::reload);
+    connect(t_, &TTable::rowsReset, this, &TTableList::reload);
+    connect(t_, &TTable::rowWritten, this, &TTableList::rowWritten);
+}
+
+void TTableList::ensureIds() const
+{
+    if (loaded_ || !t_->isOpen()) return;
+    ids_.resize(t_->recordCount());
+    for (int i = 0; i < ids_.size(); ++i) ids_[i] = t_->idAt(i);
+    loaded_ = true;
 }
 
 int TTableList::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !t_->isOpen()) return 0;
-    if (count_ < 0) count_ = t_->recordCount();
-    return count_;
+    ensureIds();
+    return int(ids_.size());
 }
 
 int TTableList::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
@@ -24,32 +33,32 @@ int TTableList::columnCount(const QModelIndex& parent) const { return parent.isV
 const QVector<QVariant>* TTableList::rowAt(int row) const
 {
     if (row < 0 || row >= rowCount() || !t_->isOpen()) return nullptr;
-    const int block = row / BlockSize;
-    auto it = blocks_.find(block);
-    if (it == blocks_.end()) {
-        // Same order as the table component (its order, then rowid), so row n here is
-        // record n + 1 there.
+    const qint64 id = ids_[row];
+    auto it = rows_.constFind(id);
+    if (it == rows_.constEnd()) {
+        // The rows of its block not read yet, by id: no walk through the rows before it, and
+        // after a write just the row written.
+        if (rows_.size() > 16 * BlockSize) rows_.clear();
+        const int from = row - row % BlockSize;
+        QStringList ids;
+        for (int r = from; r < std::min(from + BlockSize, rowCount()); ++r)
+            if (!rows_.contains(ids_[r])) ids << QString::number(ids_[r]);
         QStringList cols;
         for (const QString& c : stored_) cols << u'"' + c + u'"';
-        const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY %3rowid LIMIT %4 OFFSET %5")
-                                .arg(cols.join(u','), t_->sqlName(),
-                                     t_->order().isEmpty() ? QString() : t_->order() + QStringLiteral(", "))
-                                .arg(BlockSize)
-                                .arg(block * BlockSize);
         QSqlQuery q(t_->database());
         q.setForwardOnly(true);
-        QVector<QVector<QVariant>> rows;
-        if (q.exec(sql)) {
+        if (q.exec(QStringLiteral("SELECT rowid, %1 FROM \"%2\" WHERE rowid IN (%3)")
+                       .arg(cols.join(u','), t_->sqlName(), ids.join(u',')))) {
             while (q.next()) {
                 QVector<QVariant> r(cols.size());
-                for (int c = 0; c < cols.size(); ++c) r[c] = q.value(c);
-                rows.push_back(r);
+                for (int c = 0; c < cols.size(); ++c) r[c] = q.value(c + 1);
+                rows_.insert(q.value(0).toLongLong(), r);
             }
         }
-        it = blocks_.insert(block, rows);
+        it = rows_.constFind(id);
+        if (it == rows_.constEnd()) return nullptr;
     }
-    const int i = row % BlockSize;
-    return i < it->size() ? &(*it)[i] : nullptr;
+    return &*it;
 }
 
 QVariant TTableList::data(const QModelIndex& index, int role) const
@@ -75,9 +84,38 @@ QVariant TTableList::headerData(int section, Qt::Orientation o, int role) const
 void TTableList::reload()
 {
     beginResetModel();
-    count_ = -1;
-    blocks_.clear();
+    loaded_ = false;
+    ids_.clear();
+    rows_.clear();
     endResetModel();
+}
+
+void TTableList::rowWritten(qint64 id, int before, int after)
+{
+    rows_.remove(id);
+    if (!loaded_) return;   // nothing shown yet
+    const qsizetype expected = ids_.size() + (before < 0 ? 1 : 0) - (after < 0 ? 1 : 0);
+    if (!t_->isOpen() || expected != t_->recordCount() || (before >= 0 && ids_.value(before) != id) ||
+        (after >= 0 && t_->idAt(after) != id)) {
+        // Rows this model was not told of (signals held back during a bulk change).
+        reload();
+        return;
+    }
+    if (before < 0) {
+        beginInsertRows({}, after, after);
+        ids_.insert(after, id);
+        endInsertRows();
+    } else if (after < 0) {
+        beginRemoveRows({}, before, before);
+        ids_.remove(before);
+        endRemoveRows();
+    } else {
+        if (before != after && beginMoveRows({}, before, before, {}, after > before ? after + 1 : after)) {
+            ids_.move(before, after);
+            endMoveRows();
+        }
+        Q_EMIT dataChanged(index(after, 0), index(after, columnCount() - 1));
+    }
 }
 
 int TTableList::currentRow() const

@@ -1,6 +1,7 @@
 #pragma once
 // A read-only table model over a table component in the component's own order. Rows are
-// read in blocks as a view asks for them, so that thousands of rows open at once.
+// read by their ids, a block at a time, as a view asks for them, so that thousands of rows
+// open at once; a row written is shown by that row alone.
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -30,11 +31,16 @@ public:
     static constexpr int BlockSize = 128;
 
 private:
+    void rowWritten(qint64 id, int before, int after);
     const QVector<QVariant>* rowAt(int row) const;
 
     TTable* t_;
     QStringList columns_, titles_;
     QStringList stored_;   // the columns read from the file (all but "Lp")
-    mutable int count_ = -1;
-    mutable QHash<int, QVector<QVector<QVariant>>> blocks_;
+    void ensureIds() const;
+    mutable bool loaded_ = false;
+    // The table's row ids in its order as this model shows them: changed only between the
+    // begin and end of an insertion, removal or move, as views expect.
+    mutable QVector<qint64> ids_;
+    mutable QHash<qint64, QVector<QVariant>> rows_;   // by row id
 };
