@@ -726,16 +726,8 @@ void TDeklFrm::ensureLoaded()
     loaded_ = true;
     loadModel();
     setWindowTitle(caption());
-    // The look-up sources of completion are read afresh for each window.
+    // Completion reads the register as it is at each keystroke; only the names list is opened.
     DM()->Imiona->ensureOpen();
-    for (TQuery* q : {DM()->Kraje, DM()->Powiaty, DM()->Gminy, DM()->Ulice, DM()->Miasta, DM()->Poczty}) {
-        q->close();
-        try {
-            q->open();
-        } catch (const DbError&) {
-            // No completion from this source; typing still works.
-        }
-    }
     afterLoad();
     refreshAll();
     refreshNotes();

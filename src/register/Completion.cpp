@@ -6,17 +6,17 @@
 
 namespace {
 
-TQuery* pickList(CompletionSource s)
+// The column of the register that a source completes from.
+QString registerColumn(CompletionSource s)
 {
-    TDM* dm = DM();
     switch (s) {
-    case CompletionSource::Kraje: return dm->Kraje;
-    case CompletionSource::Powiaty: return dm->Powiaty;
-    case CompletionSource::Gminy: return dm->Gminy;
-    case CompletionSource::Ulice: return dm->Ulice;
-    case CompletionSource::Miasta: return dm->Miasta;
-    case CompletionSource::Poczty: return dm->Poczty;
-    default: return nullptr;
+    case CompletionSource::Kraje: return QStringLiteral("Kraj");
+    case CompletionSource::Powiaty: return QStringLiteral("Powiat");
+    case CompletionSource::Gminy: return QStringLiteral("Gmina");
+    case CompletionSource::Ulice: return QStringLiteral("Ulica");
+    case CompletionSource::Miasta: return QStringLiteral("Miasto");
+    case CompletionSource::Poczty: return QStringLiteral("Poczta");
+    default: return QString();
     }
 }
 
@@ -27,20 +27,6 @@ bool allEmpty(std::initializer_list<const QString*> l)
     return true;
 }
 
-}  // namespace
-
-void ReopenPickLists()
-{
-    for (CompletionSource s : {CompletionSource::Kraje, CompletionSource::Powiaty, CompletionSource::Gminy,
-                               CompletionSource::Ulice, CompletionSource::Miasta, CompletionSource::Poczty}) {
-        TQuery* q = pickList(s);
-        q->close();
-        q->open();
-    }
-}
-
-namespace {
-
 QString findEntry(CompletionSource source, const QString& text)
 {
     if (source == CompletionSource::Wojewodztwa) {
@@ -48,20 +34,14 @@ QString findEntry(CompletionSource source, const QString& text)
             if (StartsWithTextPL(v, text)) return v;
         return QString();
     }
-    if (source == CompletionSource::Imiona) {
-        TTable* t = DM()->Imiona;
-        t->ensureOpen();
-        const auto rows = t->select(QStringLiteral("substr(PLUPPER(\"Imie\"), 1, ?) = PLUPPER(?)"),
-                                    {int(text.size()), text}, {QStringLiteral("Imie")});
-        return rows.isEmpty() ? QString() : rows.first().first().toString();
+    // Read from the file at each keystroke, through the column's index: what was saved a
+    // moment ago completes at once, and a keystroke costs a few index look-ups.
+    try {
+        if (source == CompletionSource::Imiona) return DM()->Imiona->firstStartingWith(QStringLiteral("Imie"), text);
+        return DM()->aPodatnik->firstStartingWith(registerColumn(source), text);
+    } catch (const DbError&) {
+        return QString();   // no completion from a table that is not there; typing goes on
     }
-    TQuery* q = pickList(source);
-    if (!q->isOpen()) q->open();
-    for (int r = 0; r < q->recordCount(); ++r) {
-        const QString v = q->valueAt(r, 0).toString();
-        if (!v.isEmpty() && StartsWithTextPL(v, text)) return v;
-    }
-    return QString();
 }
 
 }  // namespace

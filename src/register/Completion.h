@@ -8,10 +8,9 @@
 
 enum class CompletionSource { Imiona, Wojewodztwa, Kraje, Powiaty, Gminy, Ulice, Miasta, Poczty };
 
-// Closes and reopens the pick-list queries so that they see the latest rows.
-void ReopenPickLists();
-// The first entry of the source that starts with `text`, ignoring letter case, spelled as
-// CompletedSpelling gives it; empty when none does or `text` is empty.
+// The first entry of the source (in its alphabetical order) that starts with `text`, ignoring
+// letter case, spelled as CompletedSpelling gives it; empty when none does or `text` is empty.
+// Reads what is stored now.
 QString FindCompletion(CompletionSource source, const QString& text);
 // How a completed box is written, as a whole, whatever letter case was typed: first names
 // with a capital first letter (the list keeps them in capitals: "MAŁGORZATA" ->

@@ -122,7 +122,6 @@ TBiuroFrm::TBiuroFrm(QWidget* parent) : QDialog(parent)
 
     TDM* dm = DM();
     dm->Imiona->ensureOpen();
-    ReopenPickLists();
     TTypeAhead::Attach(RepImie, CompletionSource::Imiona);
     TTypeAhead::Attach(Kraj, CompletionSource::Kraje);
     TTypeAhead::Attach(Wojew, CompletionSource::Wojewodztwa);

@@ -86,11 +86,11 @@ TPodatnikFrm::TPodatnikFrm(bool isNew, QWidget* parent) : QDialog(parent), isNew
     setObjectName(QStringLiteral("PodatnikFrm"));
     setWindowTitle(QStringLiteral("Dane podatnika i małżonka"));
 
-    // The lists the boxes complete from see the latest rows.
+    // The office list shows the latest rows. (The boxes complete from the register as it is
+    // at each keystroke.)
     TDM* dm = DM();
     dm->Urzedy->close();
     dm->Urzedy->open();
-    ReopenPickLists();
 
     Pages = new QTabWidget;
     Pages->addTab(buildPersonPage(P, false), QStringLiteral("&Podatnik"));
