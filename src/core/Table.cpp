@@ -15,6 +15,13 @@
 
 namespace {
 
+// SQLite's count of commits by other connections to the file of `db`.
+qint64 dataVersion(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("PRAGMA data_version")) && q.next() ? q.value(0).toLongLong() : -1;
+}
+
 bool isTextType(FieldType t)
 {
     return t == FieldType::Text || t == FieldType::Memo || t == FieldType::FormattedMemo;
@@ -157,6 +164,7 @@ void TTable::close()
 {
     if (!isOpen()) return;
     state_ = State::Inactive;
+    versionRead_ = -1;
     dropStatements();
     db_ = QSqlDatabase();
     ids_.clear();
@@ -199,6 +207,11 @@ void TTable::ensureOpen()
 void TTable::requireOpen() const
 {
     if (!isOpen()) throw DbError(QStringLiteral("Tabela %1 nie jest otwarta").arg(def_.component));
+}
+
+void TTable::noticeOtherWriters() const
+{
+    if (idsValid_ && versionRead_ >= 0 && versionRead_ != dataVersion(db_)) dm_->fileWritten(absPath_);
 }
 
 void TTable::setOrder(const QString& orderBy)
@@ -272,8 +285,10 @@ void TTable::ensureIds() const
     RunQuery(q);
     ids_.clear();
     while (q.next()) ids_.push_back(q.value(0).toLongLong());
+    q.finish();
     idsValid_ = true;
     orderKeys_.clear();
+    versionRead_ = dataVersion(db_);
     curIdx_ = -1;
     if (curId_ != 0 && positionOf(curId_) < 0) {
         curId_ = ids_.isEmpty() ? 0 : ids_.first();
@@ -733,6 +748,7 @@ void TTable::post()
 void TTable::writeRow()
 {
     validate();
+    noticeOtherWriters();
     const QString key = bytesKey(modified_);
     QStringList columns;
     for (int i = 0; i < def_.fields.size(); ++i)
@@ -815,6 +831,7 @@ void TTable::remove()
     }
     cancel();
     if (curId_ == 0) return;
+    noticeOtherWriters();
     ensureIds();
     const qint64 id = curId_;
     const int idx = positionOf(id);

@@ -178,6 +178,9 @@ private:
     void requireOpen() const;
     QSqlQuery& statement(std::optional<QSqlQuery>& slot, const QString& sql) const;
     void dropStatements();
+    // Rows another program or connection committed since the rows were read: the row-by-row
+    // account knows only this program's writes, so the file is read again first.
+    void noticeOtherWriters() const;
 
     TDM* dm_;
     const TTableDef& def_;
@@ -196,6 +199,7 @@ private:
     mutable quint64 generation_ = 0;   // write generation of the file when ids_/row_ were read
     mutable qint64 curId_ = 0;
     mutable int curIdx_ = -1;           // position of curId_ in ids_ when known, else -1
+    mutable qint64 versionRead_ = -1;   // data version of the connection when ids_ was read
     // The column names the order and the active filter mention (lower case), read from their
     // text when first needed: a write of other columns leaves the row where it is.
     mutable std::optional<QSet<QString>> orderWords_;

@@ -225,3 +225,25 @@ TEST_F(TableOrder, CompletionGivesTheFirstStoredEntryInAnyLetterCase)
     EXPECT_TRUE(FindCompletion(CompletionSource::Imiona, QStringLiteral("małg")).startsWith(QStringLiteral("MAŁG"),
                                                                                             Qt::CaseInsensitive));
 }
+
+// Rows another connection (another program on the same folder) committed are read again at
+// the next write through the data module, not lost from the order.
+TEST_F(TableOrder, RowsWrittenByAnotherConnectionAreReadAtTheNextWrite)
+{
+    addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"));
+    TTable* p = dm->Podatnik;
+    ASSERT_EQ(p->recordCount(), 1);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
+        other.setDatabaseName(p->filePath());
+        ASSERT_TRUE(other.open());
+        RegisterPolishSql(other);
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Podatnik (Nazwisko, Imie) VALUES ('Abacki', 'Ewa')")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-program"));
+    addTaxpayer(QStringLiteral("Żak"), QStringLiteral("Jan"));
+    EXPECT_EQ(kept(p), readOrder(p));
+    EXPECT_EQ(p->recordCount(), 3);
+}
