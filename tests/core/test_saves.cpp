@@ -108,6 +108,28 @@ TEST_F(Saves, ASaveCutBetweenTwoFilesIsFinishedAtTheNextOpening)
     EXPECT_TRUE(messages->records().isEmpty());
 }
 
+// The statements of a table are prepared once and run again by later saves: such a save,
+// cut between its two files, is in the journal as well and is finished at the next opening.
+TEST_F(Saves, ASaveOfStatementsPreparedEarlierIsFinishedFromTheJournal)
+{
+    const int id = addTaxpayer(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    ASSERT_TRUE(WrittenOrReported(QString(), [&] { saveRegisterAndForm(dm.get(), id, QStringLiteral("Nowak"), QStringLiteral("PCK")); }));
+    struct Stop {};
+    TDM::betweenCommitsHook = [] { throw Stop(); };
+    EXPECT_THROW(WrittenOrReported(QString(), [&] {
+                     saveRegisterAndForm(dm.get(), id, QStringLiteral("Zieliński"), QStringLiteral("Caritas"));
+                 }),
+                 Stop);
+    TDM::betweenCommitsHook = nullptr;
+    dm.reset();
+
+    dm = std::make_unique<TDM>(false);
+    ASSERT_TRUE(dm->OpenTables(data->path()));
+    EXPECT_EQ(surnameOf(dm.get(), id), QStringLiteral("Zieliński"));
+    EXPECT_EQ(formText(dm.get(), id), QStringLiteral("Caritas"));
+    EXPECT_EQ(dm->Pit37->recordCount(), 1);
+}
+
 TEST_F(Saves, TheTableFilesAloneHoldEverySave)
 {
     // A folder copied by hand while the program runs, without the log files, still has

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -246,4 +247,83 @@ TEST_F(TableOrder, RowsWrittenByAnotherConnectionAreReadAtTheNextWrite)
     addTaxpayer(QStringLiteral("Żak"), QStringLiteral("Jan"));
     EXPECT_EQ(kept(p), readOrder(p));
     EXPECT_EQ(p->recordCount(), 3);
+}
+
+// A save that fails halfway takes back every write in it: the components and the list model,
+// which followed its writes row by row, end with the rows the files hold (no row the save
+// added, none it removed missing) and a current row that exists.
+TEST_F(TableOrder, ASaveTakenBackHalfwayLeavesTheComponentsAndTheListAsTheFiles)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TDM*, int)> fail;   // the last step of the save, given the taxpayer's id
+    };
+    const Case cases[] = {
+        {"an error after the writes", [](TDM*, int) { throw DbError(QStringLiteral("przerwane")); }},
+        {"a text the checks refuse",
+         [](TDM* dm, int) {
+             dm->Podatnik->edit();
+             dm->Podatnik->setValue(QStringLiteral("Nazwisko"), QString(300, u'x'));
+             dm->Podatnik->post();
+         }},
+        {"a row the second file refuses",
+         [](TDM* dm, int id) {
+             dm->Pit37->append();
+             dm->Pit37->setValue(QStringLiteral("PodatId"), id);
+             dm->Pit37->post();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm.reset();
+        data = std::make_unique<TempDataFolder>();
+        dm = std::make_unique<TDM>(false);
+        ASSERT_TRUE(dm->OpenTables(data->path()));
+        for (const char* s : {"Abacki", "Kowalski", "Nowak"}) addTaxpayer(QString::fromLatin1(s), QStringLiteral("Jan"));
+        TTable* p = dm->Podatnik;
+        TTable* a = dm->aPodatnik;
+        TTableList names(p, {QStringLiteral("Nazwisko")}, {QString()});
+        QAbstractItemModelTester tester(&names, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        ASSERT_EQ(names.rowCount(), 3);
+        a->first();
+        const QVector<qint64> stored = readOrder(p);
+
+        EXPECT_FALSE(WrittenOrReported(QString(), [&] {
+            p->append();   // a new row, listed between the others
+            p->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Babacki"));
+            p->post();
+            const int id = p->asInt(QStringLiteral("PodatId"));
+            dm->Pit37->append();   // a row of a second file
+            dm->Pit37->setValue(QStringLiteral("PodatId"), id);
+            dm->Pit37->post();
+            ASSERT_TRUE(p->locate(QStringLiteral("Nazwisko"), QStringLiteral("Kowalski")));
+            p->edit();   // a row moved to the end
+            p->setValue(QStringLiteral("Nazwisko"), QStringLiteral("Żmuda"));
+            p->post();
+            ASSERT_TRUE(p->locate(QStringLiteral("Nazwisko"), QStringLiteral("Abacki")));
+            p->remove();   // the first row, current in the second component
+            ASSERT_EQ(names.rowCount(), 3);
+            c.fail(dm.get(), id);
+        }));
+
+        EXPECT_EQ(readOrder(p), stored);
+        EXPECT_EQ(kept(p), stored);
+        EXPECT_EQ(kept(a), stored);
+        EXPECT_EQ(dm->Pit37->recordCount(), 0);
+        ASSERT_EQ(names.rowCount(), 3);
+        QStringList shown;
+        for (int r = 0; r < names.rowCount(); ++r) shown << names.data(names.index(r, 0), Qt::DisplayRole).toString();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Abacki"), QStringLiteral("Kowalski"), QStringLiteral("Nowak")}));
+        for (TTable* t : {p, a}) {
+            ASSERT_TRUE(stored.contains(t->bookmark()));
+            EXPECT_EQ(t->recNo(), stored.indexOf(t->bookmark()) + 1);
+            EXPECT_FALSE(t->asString(QStringLiteral("Nazwisko")).isEmpty());
+        }
+        // The next writes go on row by row from what is stored.
+        addTaxpayer(QStringLiteral("Cebula"), QStringLiteral("Ewa"));
+        EXPECT_EQ(kept(p), readOrder(p));
+        EXPECT_EQ(kept(a), readOrder(a));
+        EXPECT_EQ(names.rowCount(), 4);
+        EXPECT_EQ(names.data(names.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Cebula"));
+    }
 }
