@@ -7,8 +7,26 @@
 #include "TestEnv.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
+
+// The surname of the i-th taxpayer of a made-up register: common Polish surnames, some with
+// Polish letters at either end of the alphabet, numbered so that each is unique.
+inline QString BenchSurname(int i)
+{
+    static const QStringList l{
+        QStringLiteral("Nowak"),      QStringLiteral("Kowalski"),  QStringLiteral("Wiśniewski"),
+        QStringLiteral("Wójcik"),     QStringLiteral("Kowalczyk"), QStringLiteral("Kamiński"),
+        QStringLiteral("Lewandowski"), QStringLiteral("Zieliński"), QStringLiteral("Szymański"),
+        QStringLiteral("Woźniak"),    QStringLiteral("Dąbrowski"), QStringLiteral("Kozłowski"),
+        QStringLiteral("Jankowski"),  QStringLiteral("Mazur"),     QStringLiteral("Krawczyk"),
+        QStringLiteral("Piotrowski"), QStringLiteral("Grabowski"), QStringLiteral("Nowakowski"),
+        QStringLiteral("Pawłowski"),  QStringLiteral("Michalski"), QStringLiteral("Żak"),
+        QStringLiteral("Łukasik"),    QStringLiteral("Śliwa"),     QStringLiteral("Ostrowski"),
+        QStringLiteral("Ćwik"),       QStringLiteral("Ąbek"),      QStringLiteral("Źrałek")};
+    return l[i % l.size()] + QString::number(i / l.size());
+}
 
 // Settings and an installed data folder in temporary folders; message boxes are recorded.
 struct TBenchFiles {

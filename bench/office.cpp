@@ -5,6 +5,7 @@
 #include "BenchEnv.h"
 #include "register/Completion.h"
 #include "register/ui/FMain.h"
+#include "Typing.h"
 #include "declarations/FPit37.h"
 #include "register/ui/FPodatnikFrm.h"
 #include "register/PodatnikRecord.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,23 +24,6 @@
 #include <memory>
 
 namespace {
-
-const QStringList& surnames()
-{
-    static const QStringList l{
-        QStringLiteral("Nowak"),      QStringLiteral("Kowalski"),  QStringLiteral("Wiśniewski"),
-        QStringLiteral("Wójcik"),     QStringLiteral("Kowalczyk"), QStringLiteral("Kamiński"),
-        QStringLiteral("Lewandowski"), QStringLiteral("Zieliński"), QStringLiteral("Szymański"),
-        QStringLiteral("Woźniak"),    QStringLiteral("Dąbrowski"), QStringLiteral("Kozłowski"),
-        QStringLiteral("Jankowski"),  QStringLiteral("Mazur"),     QStringLiteral("Krawczyk"),
-        QStringLiteral("Piotrowski"), QStringLiteral("Grabowski"), QStringLiteral("Nowakowski"),
-        QStringLiteral("Pawłowski"),  QStringLiteral("Michalski"), QStringLiteral("Żak"),
-        QStringLiteral("Łukasik"),    QStringLiteral("Śliwa"),     QStringLiteral("Ostrowski"),
-        QStringLiteral("Ćwik"),       QStringLiteral("Ąbek"),      QStringLiteral("Źrałek")};
-    return l;
-}
-
-QString surname(int i) { return surnames()[i % surnames().size()] + QString::number(i / surnames().size()); }
 
 // A NIP in the mask's form, different for every taxpayer.
 QString nip(int i)
@@ -69,7 +52,7 @@ struct Register : TBenchFiles {
                 qFatal("cannot fill the register: %s", qPrintable(q.lastError().text()));
             for (int i = 0; i < n; ++i) {
                 const int town = i % 409;
-                q.bindValue(0, surname(i));
+                q.bindValue(0, BenchSurname(i));
                 q.bindValue(1, names[i % names.size()]);
                 q.bindValue(2, nip(i));
                 q.bindValue(3, QStringLiteral("Województwo %1").arg(town % 16));
@@ -98,12 +81,6 @@ Register& reg(int n)
     return *r;
 }
 
-void typeInto(QLineEdit* box, QChar c)
-{
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(box, &press);
-}
-
 // One keystroke of the surname search; the word is typed from its start again and again.
 void SurnameKeystroke(benchmark::State& state, const QString& word, bool found)
 {
@@ -114,16 +91,7 @@ void SurnameKeystroke(benchmark::State& state, const QString& word, bool found)
     form.show();
     QApplication::processEvents();
     QLineEdit* box = form.SurnameBox();
-    int i = 0;
-    for (auto _ : state) {
-        if (i == word.size()) {
-            state.PauseTiming();
-            box->clear();
-            i = 0;
-            state.ResumeTiming();
-        }
-        typeInto(box, word[i++]);
-    }
+    typeAgainAndAgain(state, box, word);
     const QString at = dm.Podatnik->asString(QStringLiteral("Nazwisko"));
     if (found && !StartsWithTextPL(at, box->text()))
         state.SkipWithError(("typing \"" + box->text() + "\" stopped at " + at).toStdString().c_str());
@@ -195,7 +163,7 @@ BENCHMARK(AddressCompletionKeystroke)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(b
 TPodatnikData newTaxpayer(int i)
 {
     TPodatnikData d;
-    d.p.Nazwisko = surname(i + 7);
+    d.p.Nazwisko = BenchSurname(i + 7);
     d.p.Imie = QStringLiteral("Jan");
     d.p.Miasto = QStringLiteral("Miasto %1").arg(i % 409);
     d.p.Ulica = QStringLiteral("Ulica %1").arg(i % 1201);
@@ -259,7 +227,7 @@ void WritePathStore(benchmark::State& state)
         TTable* t = f.dm.Podatnik;
         for (int i = 0; i < 10000; ++i) {
             t->append();
-            t->setValue(QStringLiteral("Nazwisko"), surname(i));
+            t->setValue(QStringLiteral("Nazwisko"), BenchSurname(i));
             t->setValue(QStringLiteral("Imie"), QStringLiteral("Jan"));
             t->setValue(QStringLiteral("Miasto"), QStringLiteral("Miasto %1").arg(i % 409));
             t->setValue(QStringLiteral("Glowny"), QStringLiteral("PIT-37"));
@@ -284,7 +252,7 @@ void WritePathRawSqlite(benchmark::State& state)
                            &st, nullptr);
         state.ResumeTiming();
         for (int i = 0; i < 10000; ++i) {
-            const QByteArray s = surname(i).toUtf8();
+            const QByteArray s = BenchSurname(i).toUtf8();
             const QByteArray m = QStringLiteral("Miasto %1").arg(i % 409).toUtf8();
             sqlite3_bind_text(st, 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, "Jan", 3, SQLITE_STATIC);
@@ -303,19 +271,6 @@ BENCHMARK(WritePathRawSqlite)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Returns typed one after another through the models, as a clerk enters an office's returns:
 // a taxpayer added, the PIT-37 loaded, sixteen boxes typed, saved. The time per return at each
 // size of the register (the returns before it included).
-void typeReturn(TPit37& m, int i)
-{
-    const std::pair<int, Amount> boxes[] = {
-        {39, Amount::zloty(30000 + i % 90000)}, {40, "1335.00"_zl}, {43, Amount::zloty(3000 + i % 9000)},
-        {44, "12000.00"_zl}, {46, "1000.00"_zl}, {47, "5000.00"_zl}, {48, "1000.00"_zl}, {51, "760.00"_zl},
-        {66, Amount::zloty(20000 + i % 50000)}, {67, "1335.00"_zl}, {70, "2500.00"_zl}, {93, "4000.00"_zl},
-        {94, "2000.00"_zl}, {110, "2500.00"_zl}, {111, "1500.00"_zl}, {126, "25.00"_zl}};
-    for (auto [box, a] : boxes) {
-        m.SetEmpty(box, false);
-        m.SetField(box, a);
-    }
-}
-
 void ReturnsTypedOneAfterAnother(benchmark::State& state)
 {
     const int n = int(state.range(0));

@@ -2,6 +2,7 @@
 // from a data folder of 10 000 taxpayers (a third joint, some with PIT/O and PIT/D).
 
 #include "BenchEnv.h"
+#include "Typing.h"
 #include "declarations/FPit37.h"
 
 #include <QGuiApplication>
@@ -10,19 +11,6 @@
 namespace {
 
 constexpr int kTaxpayers = 10000;
-
-void typeReturn(TPit37& m, int i)
-{
-    const std::pair<int, Amount> boxes[] = {
-        {39, Amount::zloty(30000 + i % 90000)}, {40, "1335.00"_zl}, {43, Amount::zloty(3000 + i % 9000)},
-        {44, "12000.00"_zl}, {46, "1000.00"_zl}, {47, "5000.00"_zl}, {48, "1000.00"_zl}, {51, "760.00"_zl},
-        {66, Amount::zloty(20000 + i % 50000)}, {67, "1335.00"_zl}, {70, "2500.00"_zl}, {93, "4000.00"_zl},
-        {94, "2000.00"_zl}, {110, "2500.00"_zl}, {111, "1500.00"_zl}, {126, "25.00"_zl}};
-    for (auto [box, a] : boxes) {
-        m.SetEmpty(box, false);
-        m.SetField(box, a);
-    }
-}
 
 void BM_Pit37Calculate(benchmark::State& state)
 {

@@ -2,11 +2,11 @@
 // to the main window shown, and one keystroke of the surname search.
 
 #include "BenchEnv.h"
+#include "Typing.h"
 #include "register/ui/FMain.h"
 #include "core/PolishText.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -20,15 +20,6 @@ constexpr int kTaxpayers = 10000;
 struct Register : TBenchFiles {
     Register()
     {
-        const QStringList surnames{
-            QStringLiteral("Nowak"),     QStringLiteral("Kowalski"),  QStringLiteral("Wiśniewski"),
-            QStringLiteral("Wójcik"),    QStringLiteral("Kowalczyk"), QStringLiteral("Kamiński"),
-            QStringLiteral("Lewandowski"), QStringLiteral("Zieliński"), QStringLiteral("Szymański"),
-            QStringLiteral("Woźniak"),   QStringLiteral("Dąbrowski"), QStringLiteral("Kozłowski"),
-            QStringLiteral("Jankowski"), QStringLiteral("Mazur"),     QStringLiteral("Krawczyk"),
-            QStringLiteral("Piotrowski"), QStringLiteral("Grabowski"), QStringLiteral("Nowakowski"),
-            QStringLiteral("Pawłowski"), QStringLiteral("Michalski"), QStringLiteral("Żak"),
-            QStringLiteral("Łukasik"),   QStringLiteral("Śliwa"),     QStringLiteral("Ostrowski")};
         const QStringList names{QStringLiteral("Jan"), QStringLiteral("Anna"), QStringLiteral("Piotr"),
                                 QStringLiteral("Małgorzata"), QStringLiteral("Krzysztof"), QStringLiteral("Ewa")};
         {
@@ -42,7 +33,7 @@ struct Register : TBenchFiles {
                                      "PitO, Nip3Pod) VALUES (?, ?, ?, ?, ?, ?, 0, 1, 1)"));
             if (!ok) qFatal("cannot fill the register: %s in %s", qPrintable(q.lastError().text()), qPrintable(db.databaseName()));
             for (int i = 0; i < kTaxpayers; ++i) {
-                q.bindValue(0, surnames[i % surnames.size()] + QString::number(i / surnames.size()));
+                q.bindValue(0, BenchSurname(i));
                 q.bindValue(1, names[i % names.size()]);
                 q.bindValue(2, QStringLiteral("Miasto %1").arg(i % 97));
                 q.bindValue(3, QStringLiteral("Ulica %1").arg(i % 31));
@@ -89,19 +80,7 @@ void SurnameSearchKeystroke(benchmark::State& state)
     form.show();
     QApplication::processEvents();
     QLineEdit* box = form.SurnameBox();
-    const QString word = QStringLiteral("pawłowski12");
-    int i = 0;
-    for (auto _ : state) {
-        if (i == word.size()) {
-            state.PauseTiming();
-            box->clear();
-            i = 0;
-            state.ResumeTiming();
-        }
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(word[i]));
-        QApplication::sendEvent(box, &press);
-        ++i;
-    }
+    typeAgainAndAgain(state, box, QStringLiteral("pawłowski12"));
     if (dm.Podatnik->asString(QStringLiteral("Nazwisko")).left(8) != QStringLiteral("Pawłowsk"))
         state.SkipWithError(("typing \"" + box->text() + "\" stopped at " + dm.Podatnik->asString(QStringLiteral("Nazwisko")))
                                 .toStdString()
