@@ -104,6 +104,7 @@ TEST(FolderLockChild, Run)
                     dm.PitO->post();
                 }
             }));
+            say(QStringLiteral("SAVED"));
         }
     }
     if (mode == QLatin1String("hold")) {
@@ -194,6 +195,9 @@ TEST_F(OtherPrograms, KilledInTheMiddleOfSavesTheRegisterAndTheFormsAreFromOneSa
     for (int kill = 0; kill < 20; ++kill) {
         auto child = startChild(data->path(), "saves");
         ASSERT_EQ(readLineFrom(*child), QStringLiteral("READY"));
+        // Killed at some moment after its first save: the saves go on from kill to kill
+        // however slow the machine.
+        ASSERT_EQ(readLineFrom(*child), QStringLiteral("SAVED"));
         QThread::msleep(5 + (kill * 37) % 120);
         ::kill(pid_t(child->processId()), SIGKILL);
         ASSERT_TRUE(child->waitForFinished(20000));
@@ -218,6 +222,6 @@ TEST_F(OtherPrograms, KilledInTheMiddleOfSavesTheRegisterAndTheFormsAreFromOneSa
         lastSeen = surname.mid(5).toInt();
     }
     // The saves went on from kill to kill.
-    EXPECT_GT(lastSeen, 20);
+    EXPECT_GE(lastSeen, 20);
     EXPECT_TRUE(messages->records().isEmpty());
 }
