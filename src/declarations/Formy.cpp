@@ -1,6 +1,7 @@
 #include "declarations/Formy.h"
 
 #include "attachments/FNip1.h"
+#include "attachments/FNip1Arkusze.h"
 #include "attachments/FNip3.h"
 #include "attachments/FNip3Arkusze.h"
 #include "attachments/FPitB.h"
@@ -66,7 +67,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>),
         entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>, PitZArkusze),
         entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>, PitZGArkusze),
-        entry(fkNip1, "Nip1", 4, "5", true, false, nullptr),
+        entry(fkNip1, "Nip1", 4, "5", true, false, make<TNip1>, Nip1Arkusze),
         entry(fkNip3, "Nip3", 2, "4", true, false, make<TNip3>, Nip3Arkusze),
     };
     return list;

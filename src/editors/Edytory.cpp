@@ -36,6 +36,7 @@ bool HasEditor(int kind)
     case fkPitZ:
     case fkPitZG:
     case fkPitM:
+    case fkNip1:
     case fkNip3: return true;
     default: return false;
     }
@@ -53,6 +54,7 @@ std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* par
     case fkPitM: return std::make_unique<TPitMFrm>(t.podatId, t.person, parent);
     case fkNip3: return std::make_unique<TNip3Frm>(t.podatId, RodzCode(t.person), parent);
     case fkPitZG: return std::make_unique<TPitZGFrm>(t.podatId, t.person, t.nrZal, parent);
+    case fkNip1: return std::make_unique<TNip1Frm>(t.podatId, RodzCode(t.person), parent);
     default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "editors/FNipFrm.h"
 
+#include "attachments/FNip1Arkusze.h"
 #include "attachments/FNip3Arkusze.h"
 #include "core/Globals.h"
 #include "declarations/Formy.h"
@@ -209,4 +210,51 @@ void TNip3Frm::WstawPodmiotClick()
     biuro.Load();
     model_.WstawPodmiot(biuro);
     changed(67);
+}
+
+// ---- NIP-1 ---------------------------------------------------------------------------------------
+
+namespace {
+
+QVector<TDodatek> nip1Extras()
+{
+    using D = TDodatek;
+    const QString insert = QStringLiteral("\u00BB");
+    return {
+        {80, D::Przycisk, TCtl::Button, QStringLiteral("WstawBiuroBtn"), insert, 22},
+        {82, D::Przycisk, TCtl::Button, QStringLiteral("WstawAdresBiuraBtn"), insert, 22},
+        {122, D::Kontrolka, TCtl::Label, QStringLiteral("F122Lbl"), {}},
+        {123, D::Kontrolka, TCtl::Label, QStringLiteral("F123Lbl"), {}},
+        {125, D::Przycisk, TCtl::Button, QStringLiteral("WstawReprezentantaBtn"), insert, 22},
+        {129, D::Przycisk, TCtl::Button, QStringLiteral("WstawDateBtn"), insert, 22},
+    };
+}
+
+}  // namespace
+
+TNip1Frm::TNip1Frm(int podatId, const QString& rodz, QWidget* parent)
+    : TNipFrm(QStringLiteral("TNip1Frm"), model_, podatId, rodz, parent)
+{
+    buildFrom(Nip1Arkusze(), nip1Extras(), {80, 127});
+    WstawBiuroBtn = button(QStringLiteral("WstawBiuroBtn"), QStringLiteral("Wprowadź NIP i nazwę biura podatkowego"),
+                           [this] { WstawBiuroClick(); });
+    WstawAdresBiuraBtn = button(QStringLiteral("WstawAdresBiuraBtn"),
+                                QStringLiteral("Wprowadź adres biura podatkowego jako miejsce przechowywania dokumentacji"),
+                                [this] { WstawAdresBiuraClick(); });
+}
+
+void TNip1Frm::WstawBiuroClick()
+{
+    TBiuro biuro;
+    biuro.Load();
+    model_.WstawBiuro(biuro);
+    changed(80);
+}
+
+void TNip1Frm::WstawAdresBiuraClick()
+{
+    TBiuro biuro;
+    biuro.Load();
+    model_.WstawAdresBiura(biuro);
+    changed(82);
 }

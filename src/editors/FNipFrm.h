@@ -70,3 +70,21 @@ public:
 private:
     TNip3 model_;
 };
+
+class TNip1Frm : public TNipFrm {
+    Q_OBJECT
+public:
+    TNip1Frm(int podatId, const QString& rodz, QWidget* parent = nullptr);
+
+    TNip1& model() { return model_; }
+
+    // The accounting office: NIP and full name (80, 81); its address as the place where
+    // the records are kept (82-91).
+    void WstawBiuroClick();
+    void WstawAdresBiuraClick();
+    QPushButton* WstawBiuroBtn = nullptr;
+    QPushButton* WstawAdresBiuraBtn = nullptr;
+
+private:
+    TNip1 model_;
+};

@@ -170,3 +170,85 @@ TEST_F(Nip3FrmTest, PagesFitAndTheKeyboardReachesEveryBox)
     checkPagesFit("nip3");
     checkKeyboard();
 }
+
+namespace {
+
+class Nip1FrmTest : public EditorTest<TNip1Frm> {
+protected:
+    int taxpayer()
+    {
+        return addTaxpayer(U("Kowalski"), U("Jan"),
+                           {{"Glowny", "PIT-36"}, {"Sposob", 1}, {"Nip1Pod", true}, {"Nip1Mal", true},
+                            {"MNazwisko", U("Kowalska")}, {"MImie", U("Anna")}, {"MMiasto", U("Radom")}});
+    }
+    QLineEdit* line(int box) { return qobject_cast<QLineEdit*>(frm->boxControl(box)); }
+};
+
+}  // namespace
+
+TEST_F(Nip1FrmTest, InsertButtonsFillTheOfficeFromTheAccountingOfficesRecord)
+{
+    saveOffice();
+    TBiuro b;
+    b.Load();
+    b.Kraj = U("Polska");
+    b.Wojew = U("łódzkie");
+    b.Powiat = U("Łódź");
+    b.Gmina = U("Łódź");
+    b.Ulica = U("Piotrkowska");
+    b.Posesja = QStringLiteral("12");
+    b.Lokal = QStringLiteral("3");
+    b.Miasto = U("Łódź");
+    b.KodPoczt = QStringLiteral("90-001");
+    b.Poczta = U("Łódź");
+    b.Save();
+    open(taxpayer(), QStringLiteral("P"));
+    EXPECT_EQ(frm->PageControl->count(), 5);   // four pages and the verification, no notes
+    frm->WstawBiuroBtn->click();
+    frm->WstawAdresBiuraBtn->click();
+    frm->WstawReprezentantaBtn->click();
+    frm->WstawDateBtn->click();
+    struct Case { int box; const char* shown; };
+    const Case cases[] = {
+        {80, "5260001246"}, {81, "Biuro Rachunkowe Saldo"}, {82, "Polska"}, {83, "łódzkie"}, {86, "Piotrkowska"},
+        {88, "3"}, {90, "90-001"}, {91, "Łódź"}, {125, "Adam"}, {126, "Nowicki"}, {127, "1234563218"},
+        {128, "ul. Prosta 1, 00-950 Warszawa"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(line(c.box)->text(), U(c.shown)) << c.box;
+        EXPECT_EQ(frm->model().Text(c.box), U(c.shown)) << c.box;
+    }
+    EXPECT_EQ(frm->model().Date(129), QDate::currentDate());
+    EXPECT_TRUE(line(80)->toolTip().isEmpty());   // a valid NIP: no note
+    EXPECT_EQ(frm->WstawBiuroBtn->toolTip(), U("Wprowadź NIP i nazwę biura podatkowego"));
+}
+
+TEST_F(Nip1FrmTest, TheSpousesFormWritesTheSpousesRegisterColumns)
+{
+    const int id = taxpayer();
+    open(id, QStringLiteral("M"));
+    EXPECT_EQ(frm->windowTitle(), U("NIP-1 - Anna Kowalska"));
+    EXPECT_EQ(line(34)->text(), U("Radom"));
+    typeBox(34, U("Kielce"));
+    typeBox(59, QStringLiteral("12345"));   // an invalid REGON is noted on the box
+    EXPECT_EQ(line(59)->toolTip(), U("Nieprawidłowy REGON"));
+    frm->PostBtnClick();
+    ASSERT_EQ(frm->result(), QDialog::Accepted);
+
+    TTable* p = DM()->Podatnik;
+    ASSERT_TRUE(p->locate(QStringLiteral("PodatId"), id));
+    EXPECT_EQ(p->asString(QStringLiteral("MMiasto")), U("Kielce"));
+    EXPECT_EQ(p->asString(QStringLiteral("Miasto")), QString());
+    TTable* t = DM()->table(QStringLiteral("NIP1"));
+    t->ensureOpen();
+    ASSERT_TRUE(t->locate({QStringLiteral("PodatId"), QStringLiteral("Rodz")}, {id, QStringLiteral("M")}));
+    EXPECT_EQ(t->asString(QStringLiteral("F59")), QStringLiteral("12345"));
+    EXPECT_FALSE(t->locate({QStringLiteral("PodatId"), QStringLiteral("Rodz")}, {id, QStringLiteral("P")}));
+}
+
+TEST_F(Nip1FrmTest, PagesFitAndTheKeyboardReachesEveryBox)
+{
+    open(taxpayer(), QStringLiteral("P"));
+    checkPagesFit("nip1");
+    checkKeyboard();
+}

@@ -101,3 +101,31 @@ TEST_F(NipPrevTest, Nip3PrintsCombsDatesTextsAndSquares)
           {{1, "F4_1", false}, {1, "F4_2", true}, {1, "F16_2", true}, {1, "F16_1", false},
            {1, "F21_9", true}, {1, "F21_8", false}, {2, "F37", true}, {2, "F38", false}});
 }
+
+TEST_F(NipPrevTest, Nip1PrintsItsFourPages)
+{
+    TNip1 m;
+    ASSERT_TRUE(m.Load(person(), QStringLiteral("P")));
+    m.SetSquare(4, 1, true);
+    m.SetText(59, QStringLiteral("123456785"));
+    m.SetText(60, QStringLiteral("Handel detaliczny\r\nnaprawy"));
+    m.SetSquare(62, 3, true);
+    m.SetSquare(78, 2, true);
+    m.SetSquare(79, 1, true);
+    m.SetNip(80, QStringLiteral("5260001246"));
+    m.SetSquare(110, 1, true);
+    m.SetCount(122, 2);
+    m.SetSquare(124, 7, true);
+    m.SetDate(129, QDate(2008, 4, 20));
+    check(m, "NIP-1(5)",
+          {{1, 1, "526-000-12-46", true},
+           {1, 8, "70030501231", true},
+           {1, 14, "05031970", true},
+           {2, 59, "123456785", true},
+           {3, 80, "5260001246", true},
+           {4, 122, "2", false},
+           {4, 123, "", false},
+           {4, 129, "20042008", true}},
+          {{1, "F4_1", true}, {1, "F4_2", false}, {2, "F62_3", true}, {3, "F78_2", true}, {3, "F79_1", true},
+           {4, "F110_1", true}, {4, "F124_7", true}, {4, "F124_1", false}});
+}
