@@ -9,22 +9,8 @@ using namespace NipArkusze;
 
 TSheet page1()
 {
-    TSheet s{1, QStringLiteral("Strona &1"), {}};
-    double y = head(s, "NIP-1", "(5)", "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE",
-                    "osoby fizycznej prowadzącej działalność gospodarczą lub będącej płatnikiem");
-    y = legalBasis(s, y + 1, "Osoba fizyczna prowadząca działalność gospodarczą lub będąca płatnikiem.",
-                   "Urząd skarbowy według miejsca zamieszkania składającego.");
-    y = partA(s, y + 1, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", 130);
-    y = partB(s, y + 1, 134);
-    auto& t = s.items;
-    t.push_back(Head(L, y + 1, W, 5, "C. ADRESY"));
-    t.push_back(Head(L, y + 6, W, 4.5, "C.1. ADRES ZAMIESZKANIA", 7));
-    y += 10.5;
-    t.push_back(Box(26, L, y, 66.5, kRowH, "Data, od kiedy adres jest aktualny", TCell::Date));
-    t.push_back(Frame(80.5, y, R - 80.5, kRowH, sfShade));
-    address(s, y + kRowH, 27);
-    t.push_back(Footer(162.5, 284, 1));
-    return s;
+    return firstPage({"NIP-1", "(5)", "osoby fizycznej prowadzącej działalność gospodarczą lub będącej płatnikiem",
+                      "Osoba fizyczna prowadząca działalność gospodarczą lub będąca płatnikiem.", 130});
 }
 
 TSheet page2()

@@ -9,23 +9,8 @@ using namespace NipArkusze;
 
 TSheet page1()
 {
-    TSheet s{1, QStringLiteral("Strona &1"), {}};
-    double y = head(s, "NIP-3", "(4)", "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE",
-                    "osoby fizycznej będącej podatnikiem lub płatnikiem, nieprowadzącej działalności gospodarczej");
-    y = legalBasis(s, y + 1,
-                   "Osoba fizyczna, która nie prowadzi działalności gospodarczej lub zakończyła jej prowadzenie.",
-                   "Urząd skarbowy według miejsca zamieszkania składającego.");
-    y = partA(s, y + 1, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", 69);
-    y = partB(s, y + 1, 73);
-    auto& t = s.items;
-    t.push_back(Head(L, y + 1, W, 5, "C. ADRESY"));
-    t.push_back(Head(L, y + 6, W, 4.5, "C.1. ADRES ZAMIESZKANIA", 7));
-    y += 10.5;
-    t.push_back(Box(26, L, y, 66.5, kRowH, "Data, od kiedy adres jest aktualny", TCell::Date));
-    t.push_back(Frame(80.5, y, R - 80.5, kRowH, sfShade));
-    address(s, y + kRowH, 27);
-    t.push_back(Footer(162.5, 284, 1));
-    return s;
+    return firstPage({"NIP-3", "(4)", "osoby fizycznej będącej podatnikiem lub płatnikiem, nieprowadzącej działalności gospodarczej",
+                      "Osoba fizyczna, która nie prowadzi działalności gospodarczej lub zakończyła jej prowadzenie.", 69});
 }
 
 TSheet page2()

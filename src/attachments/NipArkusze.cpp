@@ -125,6 +125,24 @@ double address(TSheet& s, double y, int first)
     return y + kRowH;
 }
 
+TSheet firstPage(const TFirstPage& f)
+{
+    TSheet s{1, QStringLiteral("Strona &1"), {}};
+    double y = head(s, f.symbol, f.version, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", f.subtitle);
+    y = legalBasis(s, y + 1, f.who, "Urząd skarbowy według miejsca zamieszkania składającego.");
+    y = partA(s, y + 1, "A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA", f.entry);
+    y = partB(s, y + 1, f.entry + 4);
+    auto& t = s.items;
+    t.push_back(Head(L, y + 1, W, 5, "C. ADRESY"));
+    t.push_back(Head(L, y + 6, W, 4.5, "C.1. ADRES ZAMIESZKANIA", 7));
+    y += 10.5;
+    t.push_back(Box(26, L, y, 66.5, kRowH, "Data, od kiedy adres jest aktualny", TCell::Date));
+    t.push_back(Frame(80.5, y, R - 80.5, kRowH, sfShade));
+    address(s, y + kRowH, 27);
+    t.push_back(Footer(162.5, 284, 1));
+    return s;
+}
+
 double registeredAddress(TSheet& s, double y)
 {
     s.items.push_back(Head(L, y, W, 5, "C.2. ADRES ZAMELDOWANIA NA POBYT STAŁY", 7));

@@ -11,6 +11,18 @@ constexpr double R = 200.5;   // right edge of every frame
 constexpr double W = R - L;
 constexpr double kRowH = 9;   // a row of text boxes
 
+// The first page both forms share: head and title, legal basis, part A (purpose squares at
+// `entry`, office-change squares at `entry` + 2), part B (sex squares at `entry` + 4, the
+// changed-box squares from `entry` + 6), the home address of part C.1 and the footer.
+struct TFirstPage {
+    const char* symbol;
+    const char* version;
+    const char* subtitle;
+    const char* who;
+    int entry;
+};
+TSheet firstPage(const TFirstPage& f);
+
 // The warning line, boxes 1-3 and the title frame of page 1; gives the y below the title.
 double head(TSheet& s, const char* symbol, const char* version, const char* title, const char* subtitle);
 
