@@ -164,6 +164,28 @@ TEST_F(Nip3FrmTest, TheSpousesFormSavesTheSpousesRegisterColumns)
     EXPECT_FALSE(t->locate({QStringLiteral("PodatId"), QStringLiteral("Rodz")}, {id, QStringLiteral("P")}));
 }
 
+// The names are the register's: a form must not blank them there.
+TEST_F(Nip3FrmTest, SavingWithoutSurnameOrFirstNameIsRefusedAndTheRegisterKeepsThem)
+{
+    const int id = taxpayer();
+    struct Case { int box; const char* warning; };
+    const Case cases[] = {{9, "Nazwisko musi być podane."}, {10, "Imię musi być podane."}};
+    for (const Case& c : cases) {
+        open(id, QStringLiteral("P"));
+        typeBox(c.box, QStringLiteral("  "));
+        messages->clear();
+        frm->PostBtnClick();
+        ASSERT_EQ(messages->count(), 1) << c.box;
+        EXPECT_EQ(messages->records()[0].text, U(c.warning));
+        EXPECT_TRUE(frm->isVisible());
+        frm->CancelBtn->click();
+    }
+    TTable* p = DM()->Podatnik;
+    ASSERT_TRUE(p->locate(QStringLiteral("PodatId"), id));
+    EXPECT_EQ(p->asString(QStringLiteral("Nazwisko")), U("Kowalski"));
+    EXPECT_EQ(p->asString(QStringLiteral("Imie")), U("Jan"));
+}
+
 TEST_F(Nip3FrmTest, PagesFitAndTheKeyboardReachesEveryBox)
 {
     open(taxpayer(), QStringLiteral("P"));
