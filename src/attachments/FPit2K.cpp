@@ -2,11 +2,40 @@
 
 #include "core/FDM.h"
 #include "core/Messages.h"
+#include "register/FUrzad.h"
 
 namespace {
 
 const QString kPodatId = QStringLiteral("PodatId");
 const char* const kInwestycja[TPit2K::inCount] = {"Budowa", "Wklad", "Zakup", "Nadbud"};
+
+// Identification fields by box: the taxpayer's from box 4, the spouse's from box 16 (whose
+// address has no country of its own).
+constexpr int kPodatnik[] = {idNazwisko, idDataUr, idKraj, idWojew, idPowiat, idGmina, idUlica,
+                             idPosesja, idLokal, idMiasto, idKodPoczt, idPoczta};
+constexpr int kMalzonek[] = {idNazwisko, idDataUr, idWojew, idPowiat, idGmina, idUlica,
+                             idPosesja, idLokal, idMiasto, idKodPoczt, idPoczta};
+
+// The person and field of an identification box; false for another box.
+bool idField(int box, int* side, int* field)
+{
+    if (box == 1 || box == 2) {
+        *side = box - 1;
+        *field = idNip;
+        return true;
+    }
+    if (box >= 4 && box <= 15) {
+        *side = 0;
+        *field = kPodatnik[box - 4];
+        return true;
+    }
+    if (box >= 16 && box <= 26) {
+        *side = 1;
+        *field = kMalzonek[box - 16];
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -18,6 +47,7 @@ void TPit2K::Clear()
     KwKred.reset();
     KwWydat.reset();
     KwFakt.reset();
+    Urzad.clear();
     for (bool& f : inwestycja_) f = false;
     DataDekl = QDate::currentDate();
 }
@@ -47,6 +77,11 @@ bool TPit2K::Load(int podatId)
         for (int id = 0; id < idCount; ++id)
             if (id != idDataUr) Osoba[s].f[id] = pod->asString(TIdentyfikacja::Column(s, id));
         Osoba[s].DataUr = pod->asDate(TIdentyfikacja::Column(s, idDataUr));
+    }
+    if (const int u = pod->asInt(QStringLiteral("UrzadId")); u > 0) {
+        TUrzad urzad;
+        urzad.Load(u);
+        Urzad = urzad.Nazwa.trimmed();
     }
     TTable* t = DM()->Pit2K;
     t->ensureOpen();
@@ -97,4 +132,79 @@ bool TPit2K::Save()
     else t->setNull(QStringLiteral("DataDekl"));
     t->post();
     return true;
+}
+
+// ---- the printed page ------------------------------------------------------------------------
+
+void TPit2K::Verify() const { DM()->ClearErrors(); }
+
+bool TPit2K::KnowsBox(int box) const { return box >= 1 && box <= 34; }
+
+BoxType TPit2K::TypeOf(int box) const
+{
+    int side = 0, field = 0;
+    if (idField(box, &side, &field)) return field == idDataUr ? BoxType::Date : BoxType::Text;
+    switch (box) {
+    case 27: case 29: case 30: return BoxType::Count;
+    case 28: case 32: case 33: return BoxType::Amount;
+    case 31: return BoxType::Squares;
+    case 34: return BoxType::Date;
+    default: return BoxType::Text;
+    }
+}
+
+const OptAmount* TPit2K::amountOf(int box) const
+{
+    switch (box) {
+    case 28: return &KwKred;
+    case 32: return &KwWydat;
+    case 33: return &KwFakt;
+    default: return nullptr;
+    }
+}
+
+Amount TPit2K::GetPole(int box) const
+{
+    const OptAmount* a = amountOf(box);
+    return a ? a->value_or(Amount()) : Amount();
+}
+
+// An amount prints when it was typed, 0 included; a year when set.
+bool TPit2K::GetDruk(int box) const
+{
+    if (const OptAmount* a = amountOf(box)) return a->has_value();
+    return Count(box) > 0;
+}
+
+QString TPit2K::BoxText(int box) const
+{
+    int side = 0, field = 0;
+    if (box == 3) return Urzad;
+    if (!idField(box, &side, &field) || field == idDataUr) return {};
+    if (field == idNazwisko) {
+        // Surname and first name share the box.
+        const TOsoba& o = Osoba[side];
+        return (o[idNazwisko].trimmed() + u' ' + o[idImie].trimmed()).trimmed();
+    }
+    return Osoba[side][field];
+}
+
+QDate TPit2K::BoxDate(int box) const
+{
+    int side = 0, field = 0;
+    if (box == 34) return DataDekl;
+    if (idField(box, &side, &field) && field == idDataUr) return Osoba[side].DataUr;
+    return {};
+}
+
+bool TPit2K::Square(int box, int square) const { return box == 31 && GetInwestycja(square - 1); }
+
+int TPit2K::Count(int box) const
+{
+    switch (box) {
+    case 27: return RokKred;
+    case 29: return RokBud;
+    case 30: return RokZak;
+    default: return 0;
+    }
 }

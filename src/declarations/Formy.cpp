@@ -4,6 +4,8 @@
 #include "attachments/FNip1Arkusze.h"
 #include "attachments/FNip3.h"
 #include "attachments/FNip3Arkusze.h"
+#include "attachments/FPit2K.h"
+#include "attachments/FPit2KArkusze.h"
 #include "attachments/FPitB.h"
 #include "attachments/FPitD.h"
 #include "attachments/FPitM.h"
@@ -48,7 +50,7 @@ TFormEntry entry(int kind, const char* table, int pages, const char* version, bo
 // PIT-2K: its second page is printed text only, the overprint has one page.
 TFormEntry pit2K()
 {
-    TFormEntry e = entry(fkPit2K, "Pit2K", 2, nullptr, false, false, nullptr);
+    TFormEntry e = entry(fkPit2K, "Pit2K", 2, nullptr, false, false, make<TPit2K>, Pit2KArkusze);
     e.overprintPages = 1;
     return e;
 }

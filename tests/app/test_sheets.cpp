@@ -7,6 +7,7 @@
 //     every box of a sheet known to the form's model.
 
 #include "attachments/FNipForm.h"
+#include "attachments/FPit2K.h"
 #include "declarations/Formy.h"
 #include "forms/Formularz.h"
 #include "overprint/Nadruki.h"
@@ -95,6 +96,23 @@ protected:
 
     // The registration forms: every box of the form's own table, the register's boxes where
     // the register left them empty.
+    // PIT-2K keeps its fields apart from a box table.
+    static void fillEveryBox(TPit2K& m)
+    {
+        m.Urzad = U("Urząd Skarbowy Łódź-Bałuty");
+        m.RokKred = 2006;
+        m.KwKred = Amount::zloty(150000);
+        m.RokBud = 2007;
+        m.RokZak = 2008;
+        m.SetInwestycja(TPit2K::inZakup, true);
+        m.KwWydat = Amount::zloty(90000);
+        m.KwFakt = Amount::zloty(80000);
+        for (TOsoba& o : m.Osoba) {
+            for (int f = 0; f < idCount; ++f)
+                if (f != idDataUr && o.f[f].isEmpty()) o.f[f] = QStringLiteral("t%1").arg(f);
+            if (!o.DataUr.isValid()) o.DataUr = QDate(1971, 2, 3);
+        }
+    }
     static void fillEveryBox(TNipForm& m)
     {
         for (const TNipField& f : m.Fields()) {
@@ -130,14 +148,16 @@ TEST_F(SheetsTest, OverprintLandsInsideEachCellOfTheCompletePrintout)
         std::unique_ptr<TFormModel> model = form.make();
         auto* amounts = dynamic_cast<TFormularz*>(model.get());
         auto* nip = dynamic_cast<TNipForm*>(model.get());
-        if (!amounts && !nip) continue;
+        auto* pit2k = dynamic_cast<TPit2K*>(model.get());
+        if (!amounts && !nip && !pit2k) continue;
         TFormModel* m = model.get();
         ++forms;
         const QString symbol = FormSymbol(form.kind);
         if (!shotsDir().isEmpty()) out.setAutoRemove(false);
         ASSERT_TRUE(model->LoadFor({id, 0, 1})) << symbol.toStdString();
         if (amounts) fillEveryBox(*amounts);
-        else fillEveryBox(*nip);
+        else if (nip) fillEveryBox(*nip);
+        else fillEveryBox(*pit2k);
 
         // The complete printout and the overprint of every page, read back.
         const QString printout = out.filePath(QStringLiteral("%1.pdf").arg(form.kind));
