@@ -26,6 +26,7 @@ protected:
         w->setFocus(Qt::MouseFocusReason);
         if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) s->selectAll();
         else if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text));
         leave();
     }
@@ -69,7 +70,7 @@ TEST_F(Pit2KFrmTest, ChecksBeforeSavingAndAnUnfinishedConstruction)
     EXPECT_FALSE(stored());
 
     messages->clear();
-    typeIn(frm->RokZak, "");   // not finished yet
+    typeIn(frm->RokZak, "0");   // not finished yet: shown blank
     QTest::mouseClick(frm->Inwestycja[TPit2K::inBudowa], Qt::LeftButton);
     QTest::mouseClick(frm->Inwestycja[TPit2K::inZakup], Qt::LeftButton);
     EXPECT_FALSE(frm->Inwestycja[TPit2K::inBudowa]->isChecked());
