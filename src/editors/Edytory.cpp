@@ -3,6 +3,7 @@
 #include "core/FDM.h"
 #include "core/Globals.h"
 #include "editors/FPit36LFrm.h"
+#include "editors/FPit2KFrm.h"
 #include "editors/FPit37Frm.h"
 #include "editors/FPit38Frm.h"
 #include "editors/FPitDFrm.h"
@@ -31,6 +32,7 @@ bool HasEditor(int kind)
     case fkPit36L:
     case fkPit37:
     case fkPit38:
+    case fkPit2K:
     case fkPitO:
     case fkPitD:
     case fkPitZ:
@@ -48,6 +50,7 @@ std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* par
     case fkPit36L: return std::make_unique<TPit36LFrm>(t.podatId, parent);
     case fkPit37: return std::make_unique<TPit37Frm>(t.podatId, parent);
     case fkPit38: return std::make_unique<TPit38Frm>(t.podatId, parent);
+    case fkPit2K: return std::make_unique<TPit2KFrm>(t.podatId, parent);
     case fkPitO: return std::make_unique<TPitOFrm>(t.podatId, t.nrZal, parent);
     case fkPitD: return std::make_unique<TPitDFrm>(t.podatId, pitDKind(t.podatId), parent);
     case fkPitZ: return std::make_unique<TPitZFrm>(t.podatId, t.person, parent);
