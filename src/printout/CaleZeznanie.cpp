@@ -76,6 +76,15 @@ bool TCaleZeznanie::SavePdf(const QString& path) const
     return true;
 }
 
+TTaxpayerName TaxpayerName(int podatId)
+{
+    TTable* p = DM()->Podatnik;
+    p->ensureOpen();
+    const auto row = p->select(QStringLiteral("PodatId = ?"), {podatId}, {QStringLiteral("Nazwisko"), QStringLiteral("Imie")});
+    if (row.isEmpty()) return {};
+    return {row.first()[0].toString(), row.first()[1].toString()};
+}
+
 QString ReturnFileName(const QString& surname, const QString& firstName, int podatId)
 {
     auto plain = [](const QString& s) {
@@ -101,15 +110,10 @@ TBatchResult SaveReturnsPdf(const QVector<int>& ids, const QString& folder,
                             const std::function<bool(int, int, const QString&)>& progress)
 {
     TBatchResult r;
-    TTable* p = DM()->Podatnik;
-    p->ensureOpen();
     const QDir dir(folder);
     for (int i = 0; i < ids.size(); ++i) {
-        const auto row = p->select(QStringLiteral("PodatId = ?"), {ids[i]},
-                                   {QStringLiteral("Nazwisko"), QStringLiteral("Imie")});
-        const QString surname = row.isEmpty() ? QString() : row.first()[0].toString();
-        const QString first = row.isEmpty() ? QString() : row.first()[1].toString();
-        const QString name = (surname + u' ' + first).trimmed();
+        const TTaxpayerName who = TaxpayerName(ids[i]);
+        const QString name = who.full();
         if (progress && !progress(i, int(ids.size()), name)) {
             r.cancelled = true;
             break;
@@ -119,7 +123,7 @@ TBatchResult SaveReturnsPdf(const QVector<int>& ids, const QString& folder,
             r.skipped << name;
             continue;
         }
-        const QString path = dir.filePath(ReturnFileName(surname, first, ids[i]));
+        const QString path = dir.filePath(ReturnFileName(who.surname, who.firstName, ids[i]));
         if (!z.SavePdf(path)) {
             r.failed << QDir::toNativeSeparators(path);
             continue;

@@ -47,6 +47,13 @@ private:
     QStringList skipped_;
 };
 
+// A taxpayer's names from the register; empty for an unknown taxpayer.
+struct TTaxpayerName {
+    QString surname, firstName;
+    QString full() const { return (surname + u' ' + firstName).trimmed(); }   // "Nowak Jan"
+};
+TTaxpayerName TaxpayerName(int podatId);
+
 // A file name for a taxpayer's return that every file system takes: surname, first name and
 // the taxpayer's id, Polish letters spelled without their marks ("Zolc_Lukasz_12.pdf").
 QString ReturnFileName(const QString& surname, const QString& firstName, int podatId);

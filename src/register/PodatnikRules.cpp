@@ -80,17 +80,24 @@ const QStringList& MainFormSymbols()
 
 bool IsMainFormSymbol(const QString& glowny) { return MainFormSymbols().contains(glowny); }
 
+const QVector<int>& MainFormAttachments(const QString& glowny)
+{
+    // In the order of each declaration's attachment boxes; the identification forms last.
+    static const QVector<int> pit36{fkPitB, fkPitD, fkPit2K, fkPitM, fkPitO, fkPitZG, fkPitZ, fkSseR, fkNip1, fkNip3};
+    static const QVector<int> pit36l{fkPitB, fkPitZ, fkPitZG, fkNip1, fkNip3};
+    static const QVector<int> pit37{fkPitO, fkPitD, fkPit2K, fkNip3};
+    static const QVector<int> pit38{fkPitZG, fkNip3};
+    static const QVector<int> none;
+    if (glowny == kPit36) return pit36;
+    if (glowny == kPit36L) return pit36l;
+    if (glowny == kPit37) return pit37;
+    if (glowny == kPit38) return pit38;
+    return none;
+}
+
 bool MainFormAllows(const QString& glowny, int formKind)
 {
-    static const QVector<int> pit36{fkPitB, fkPitD, fkPit2K, fkPitM, fkPitO, fkPitZ, fkPitZG, fkNip1, fkNip3, fkSseR};
-    static const QVector<int> pit36l{fkPitB, fkPitZ, fkPitZG, fkNip1, fkNip3};
-    static const QVector<int> pit37{fkPitD, fkPit2K, fkPitO, fkNip3};
-    static const QVector<int> pit38{fkPitZG, fkNip3};
-    if (glowny == kPit36) return pit36.contains(formKind);
-    if (glowny == kPit36L) return pit36l.contains(formKind);
-    if (glowny == kPit37) return pit37.contains(formKind);
-    if (glowny == kPit38) return pit38.contains(formKind);
-    return false;
+    return MainFormAttachments(glowny).contains(formKind);
 }
 
 bool SpouseMayHave(int formKind) { return formKind != fkPitD && formKind != fkPit2K && formKind != fkPitO; }
@@ -210,14 +217,8 @@ QVector<TFiledForm> FiledForms(TDM* dm, int podatId)
     if (!IsMainFormSymbol(glowny) || !storedRow(dm, mainTable(glowny), podatId, 0)) return out;
     out.append({int(FormSymbols().indexOf(glowny)), 0, 1});
 
-    // The attachments in the order of the declaration's attachment boxes, the taxpayer's
-    // before the spouse's; the identification forms last.
-    static const QVector<int> pit36{fkPitB, fkPitD, fkPit2K, fkPitM, fkPitO, fkPitZG, fkPitZ, fkNip1, fkNip3};
-    static const QVector<int> pit36l{fkPitB, fkPitZ, fkPitZG, fkNip1, fkNip3};
-    static const QVector<int> pit37{fkPitO, fkPitD, fkPit2K, fkNip3};
-    static const QVector<int> pit38{fkPitZG, fkNip3};
-    const QVector<int>& order = glowny == kPit36 ? pit36 : glowny == kPit36L ? pit36l : glowny == kPit37 ? pit37 : pit38;
-    for (int kind : order) {
+    // The taxpayer's before the spouse's; SSE-R has no form the program files.
+    for (int kind : MainFormAttachments(glowny)) {
         for (int person = 0; person < 2; ++person) {
             for (int i = 0; i < TaxpayerForms().size(); ++i) {
                 const TTaxpayerFormDef& d = TaxpayerForms()[i];

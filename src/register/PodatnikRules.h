@@ -19,6 +19,9 @@ class TTable;
 // The four main declarations a taxpayer files, in the order of the editor's radio group.
 const QStringList& MainFormSymbols();
 bool IsMainFormSymbol(const QString& glowny);
+// The attachments (FormKinds) the main form (`Glowny`) allows, in the order of its attachment
+// boxes, the identification forms last; empty for an unknown main form.
+const QVector<int>& MainFormAttachments(const QString& glowny);
 // Whether the main form (`Glowny`) allows the attachment (a FormKind) at all.
 bool MainFormAllows(const QString& glowny, int formKind);
 // PIT/D, PIT-2K and PIT/O exist for the taxpayer only.

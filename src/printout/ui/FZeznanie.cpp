@@ -29,9 +29,7 @@ bool load(TCaleZeznanie& z, int podatId)
 
 QString titleOf(int podatId)
 {
-    TTable* p = DM()->Podatnik;
-    const auto row = p->select(QStringLiteral("PodatId = ?"), {podatId}, {QStringLiteral("Nazwisko"), QStringLiteral("Imie")});
-    const QString who = row.isEmpty() ? QString() : (row.first()[0].toString() + u' ' + row.first()[1].toString()).trimmed();
+    const QString who = TaxpayerName(podatId).full();
     return who.isEmpty() ? QStringLiteral("Zeznanie") : QStringLiteral("Zeznanie - ") + who;
 }
 
@@ -63,10 +61,9 @@ bool ZapiszZeznaniePdf(int podatId, QWidget* parent)
 {
     TCaleZeznanie z;
     if (!load(z, podatId) || !MayGoToPaper(z.withErrors())) return false;
-    TTable* p = DM()->Podatnik;
-    const auto row = p->select(QStringLiteral("PodatId = ?"), {podatId}, {QStringLiteral("Nazwisko"), QStringLiteral("Imie")});
-    const QString name = row.isEmpty() ? QStringLiteral("Zeznanie.pdf")
-                                       : ReturnFileName(row.first()[0].toString(), row.first()[1].toString(), podatId);
+    const TTaxpayerName who = TaxpayerName(podatId);
+    const QString name = who.full().isEmpty() ? QStringLiteral("Zeznanie.pdf")
+                                               : ReturnFileName(who.surname, who.firstName, podatId);
     const QString path = AskPdfFileName(parent, QStringLiteral("Zapisz PDF zeznania"), name);
     if (path.isEmpty()) return false;
     if (z.SavePdf(path)) return true;
