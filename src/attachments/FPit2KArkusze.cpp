@@ -1,5 +1,7 @@
 #include "attachments/FPit2KArkusze.h"
 
+#include "forms/SheetParts.h"
+
 #include <initializer_list>
 
 namespace {
@@ -32,33 +34,26 @@ TSheet page1()
     TSheet s{1, QStringLiteral("Strona &1"), {}};
     auto& t = s.items;
     t = {
-        Text(L, 5.5, R - L, 4.5,
-             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-             6, sfCentre | sfBold | sfNoEditor),
+        SheetParts::Notice(),
         Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
         Box(2, 89, 11, 65, 10, "Identyfikator podatkowy NIP małżonka", TCell::Nip),
         Box(0, 154, 11, R - 154, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor | sfNoNumber),
-        // Title.
-        Frame(L, 22, R - L, 20, sfShade),
-        Text(17, 24.5, 34, 10, "PIT-2K", 22, sfBold),
-        Text(50, 29.5, 10, 5, "(3)", 8),
-        Text(62, 24, 136, 16,
-             "OŚWIADCZENIE PODATNIKA O ZAMIARZE KORZYSTANIA Z ODLICZENIA ODSETEK OD KREDYTU (POŻYCZKI) "
-             "ZACIĄGNIĘTEGO NA CELE MIESZKANIOWE",
-             10, sfBold | sfCentre),
-        // Legal basis, who files.
-        Frame(L, 43, R - L, 18),
-        Text(16, 45, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-        Text(44, 45, 155, 7,
-             "Art. 26b ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. "
-             "Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-             6.5),
-        Text(16, 53, 27, 3.5, "Składający:", 6.5, sfBold),
-        Text(44, 53, 155, 7,
-             "Podatnik, który zamierza korzystać z odliczenia odsetek od kredytu (pożyczki) zaciągniętego na cele "
-             "mieszkaniowe. Oświadczenie składa się wraz z zeznaniem za rok, w którym poniesiono pierwsze wydatki.",
-             6.5),
+    };
+    SheetParts::Title(s, 22, 20,
+                      {"PIT-2K", 33, "(3)",
+                       "OŚWIADCZENIE PODATNIKA O ZAMIARZE KORZYSTANIA Z ODLICZENIA ODSETEK OD KREDYTU (POŻYCZKI) "
+                       "ZACIĄGNIĘTEGO NA CELE MIESZKANIOWE"});
+    SheetParts::Labelled(
+        s, 43, 61,
+        {{"Podstawa prawna:",
+          "Art. 26b ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. "
+          "Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
+          2},
+         {"Składający:",
+          "Podatnik, który zamierza korzystać z odliczenia odsetek od kredytu (pożyczki) zaciągniętego na cele "
+          "mieszkaniowe. Oświadczenie składa się wraz z zeznaniem za rok, w którym poniesiono pierwsze wydatki.",
+          2}});
+    t.insert(t.end(), {
         // A. Office.
         Head(L, 62, R - L, 5, "A. MIEJSCE SKŁADANIA OŚWIADCZENIA"),
         Box(3, L, 67, R - L, 10, "Urząd skarbowy, do którego adresowane jest oświadczenie", TCell::Text),
@@ -91,7 +86,7 @@ TSheet page1()
         Box(26, 123, 152, R - 123, 8.5, "Poczta", TCell::Text),
         // C. The loan and the investment.
         Head(L, 161.5, R - L, 5, "C. INFORMACJE O KREDYCIE (POŻYCZCE) I INWESTYCJI"),
-    };
+    });
     double y = rows(s, 166.5,
                     {{"Rok zaciągnięcia kredytu (pożyczki)", 27, TCell::Year},
                      {"Kwota kredytu (pożyczki)  zł, gr", 28, TCell::Amount},

@@ -1,4 +1,5 @@
 #include "attachments/FPitMArkusze.h"
+#include "attachments/ZalacznikArkusze.h"
 
 namespace {
 
@@ -61,37 +62,14 @@ TSheet page1()
 {
     TSheet s{1, QStringLiteral("Strona &1"), {}};
     auto& t = s.items;
-    t = {
-        Text(L, 5.5, R - L, 4.5,
-             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-             6, sfCentre | sfBold | sfNoEditor),
-        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
-        Box(0, 89, 11, 62, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor | sfNoNumber),
-        Box(0, 151, 11, R - 151, 10, "Status", TCell::None, sfShade | sfNoEditor | sfNoNumber),
-        // Title.
-        Frame(L, 22, R - L, 25, sfShade),
-        Text(17, 24.5, 30, 10, "PIT/M", 22, sfBold),
-        Text(45, 29.5, 12, 5, "(4)", 8),
-        Text(60, 23.5, 138, 13,
+    ZalacznikArkusze::Head(
+        s, {{"PIT/M", 28, "(4)",
              "INFORMACJA O DOCHODACH MAŁOLETNICH DZIECI,\nPODLEGAJĄCYCH ŁĄCZNEMU OPODATKOWANIU Z DOCHODAMI RODZICÓW",
-             9.5, sfBold | sfCentre),
-        Text(78, 39, 27, 5, "W ROKU", 10.5, sfBold | sfRight),
-        Box(2, 107, 37, 28, 9, "Rok", TCell::Year),
-        // Legal basis, who files, with what.
-        Frame(L, 48, R - L, 26),
-        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-        Text(44, 50, 155, 7,
-             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
-             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-             6.5),
-        Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
-        Text(44, 58, 155, 7,
-             "Podatnik, do którego dochodów dolicza się, na podstawie art. 7 ust. 1 ustawy, dochody małoletnich "
-             "dzieci. Każde z rodziców składa odrębny załącznik.",
-             6.5),
-        Text(16, 66, 27, 3.5, "Załącznik do:", 6.5, sfBold),
-        Text(44, 66, 155, 3.5, "Zeznania PIT-36.", 6.5),
+             9.5, "W ROKU", 2},
+            "Podatnik, do którego dochodów dolicza się, na podstawie art. 7 ust. 1 ustawy, dochody małoletnich "
+            "dzieci. Każde z rodziców składa odrębny załącznik.",
+            2, "Zeznania PIT-36.", 74, true});
+    t.insert(t.end(), {
         // A. The taxpayer.
         Head(L, 75, R - L, 5, "A. DANE IDENTYFIKACYJNE PODATNIKA"),
         Box(3, L, 80, 91, 8.5, "Nazwisko", TCell::Text),
@@ -103,7 +81,7 @@ TSheet page1()
         Head(L, 98, R - L, 8,
              "B. DOCHODY MAŁOLETNICH DZIECI, PODLEGAJĄCE ŁĄCZNEMU OPODATKOWANIU Z DOCHODAMI RODZICÓW,\n"
              "LUB STRATY ZE ŹRÓDEŁ PRZYCHODÓW"),
-    };
+    });
     double y = incomeTable(s, 106);
     // Box 29: the squares are pseudo-boxes 32 and 33 of the overprint.
     t.push_back(Box(29, L, y, R - L, 10,

@@ -1,4 +1,5 @@
 #include "attachments/FPitZArkusze.h"
+#include "attachments/ZalacznikArkusze.h"
 
 #include <initializer_list>
 
@@ -61,51 +62,24 @@ TSheet page1()
 {
     TSheet s{1, QStringLiteral("Strona &1"), {}};
     auto& t = s.items;
-    t = {
-        Text(L, 5.5, R - L, 4.5,
-             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-             6, sfCentre | sfBold | sfNoEditor),
-        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
-        Box(0, 89, 11, 50, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor | sfNoNumber),
-        // Title.
-        Frame(L, 22, R - L, 25, sfShade),
-        Text(17, 24.5, 30, 10, "PIT/Z", 22, sfBold),
-        Text(42, 29.5, 10, 5, "(3)", 8),
-        Text(55, 23.5, 143, 12,
+    ZalacznikArkusze::Head(
+        s, {{"PIT/Z", 25, "(3)",
              "INFORMACJA O DOCHODACH (STRATACH) Z POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ, DO KTÓRYCH STOSUJE SIĘ "
              "PRZEPISY ART. 44 UST. 7a–7f USTAWY",
-             9.5, sfBold | sfCentre),
-        Text(78, 39, 27, 5, "ZA ROK", 10.5, sfBold | sfRight),
-        Box(2, 107, 37, 28, 9, "Rok", TCell::Year),
-        // Legal basis, who files, with what.
-        Frame(L, 48, R - L, 26),
-        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-        Text(44, 50, 155, 7,
-             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
-             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-             6.5),
-        Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
-        Text(44, 58, 155, 7,
-             "Formularz przeznaczony jest dla podatników, którzy korzystają ze zwolnienia, o którym mowa w art. 44 "
-             "ust. 7a ustawy, albo korzystali z niego w latach poprzednich i doliczają dochód zgodnie z art. 44 "
-             "ust. 7f ustawy.",
-             6.5),
-        Text(16, 67, 27, 3.5, "Załącznik do:", 6.5, sfBold),
-        Text(44, 67, 155, 3.5, "Zeznania PIT-36 albo PIT-36L.", 6.5),
-        // A. Identification.
-        Head(L, 75, R - L, 5, "A. DANE IDENTYFIKACYJNE"),
-        Box(3, L, 80, 91, 8.5, "Nazwisko", TCell::Text),
-        Box(4, 105, 80, R - 105, 8.5, "Pierwsze imię", TCell::Text),
-        Box(5, L, 88.5, 70, 8.5, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date),
-        Box(6, 84, 88.5, R - 84, 8.5, "Numer PESEL", TCell::Pitch11),
+             9.5, "ZA ROK", 2},
+            "Formularz przeznaczony jest dla podatników, którzy korzystają ze zwolnienia, o którym mowa w art. 44 "
+            "ust. 7a ustawy, albo korzystali z niego w latach poprzednich i doliczają dochód zgodnie z art. 44 "
+            "ust. 7f ustawy.",
+            3, "Zeznania PIT-36 albo PIT-36L.", 74});
+    ZalacznikArkusze::Identification(s, 75);
+    t.insert(t.end(), {
         // B. Business income under the exemption.
         Head(L, 98.5, R - L, 5, "B. DOCHODY (STRATY) Z POZAROLNICZEJ DZIAŁALNOŚCI GOSPODARCZEJ"),
         Text(L, 103.5, R - L, 7,
              "Część B wypełniają podatnicy opodatkowani na zasadach określonych w art. 27 ustawy. Części B nie "
              "wypełniają podatnicy, którzy są opodatkowani na zasadach określonych w art. 30c ustawy.",
              6, sfFramed | sfMiddle),
-    };
+    });
     double y = tableHead(s, 110.5);
     y = tableRow(s, y, "B.1.", "Pozarolnicza działalność gospodarcza ogółem", 7);
     y = tableRow(s, y, "B.2.", "Działalność nieobjęta zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy", 11);

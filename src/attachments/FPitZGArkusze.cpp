@@ -1,4 +1,5 @@
 #include "attachments/FPitZGArkusze.h"
+#include "attachments/ZalacznikArkusze.h"
 
 namespace {
 
@@ -39,41 +40,13 @@ TSheet page1()
 {
     TSheet s{1, QStringLiteral("Strona &1"), {}};
     auto& t = s.items;
-    t = {
-        Text(L, 5.5, R - L, 4.5,
-             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-             6, sfCentre | sfBold | sfNoEditor),
-        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
-        Box(0, 89, 11, 50, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor | sfNoNumber),
-        // Title.
-        Frame(L, 22, R - L, 25, sfShade),
-        Text(17, 24.5, 34, 10, "PIT/ZG", 22, sfBold),
-        Text(50, 29.5, 10, 5, "(2)", 8),
-        Text(62, 23.5, 136, 12,
-             "INFORMACJA O WYSOKOŚCI DOCHODU Z ZAGRANICY I ZAPŁACONEGO PODATKU", 10, sfBold | sfCentre),
-        Text(78, 39, 27, 5, "ZA ROK", 10.5, sfBold | sfRight),
-        Box(2, 107, 37, 28, 9, "Rok", TCell::Year),
-        // Legal basis, who files, with what.
-        Frame(L, 48, R - L, 22),
-        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-        Text(44, 50, 155, 7,
-             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
-             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-             6.5),
-        Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
-        Text(44, 58, 155, 7,
-             "Formularz przeznaczony jest dla podatników, którzy uzyskali dochody za granicą. Załącznik składa się "
-             "odrębnie dla każdego państwa uzyskania dochodu.",
-             6.5),
-        Text(16, 65, 27, 3.5, "Załącznik do:", 6.5, sfBold),
-        Text(44, 65, 155, 3.5, "Zeznania PIT-36, PIT-36L albo PIT-38.", 6.5),
-        // A. Identification.
-        Head(L, 71, R - L, 5, "A. DANE IDENTYFIKACYJNE"),
-        Box(3, L, 76, 91, 8.5, "Nazwisko", TCell::Text),
-        Box(4, 105, 76, R - 105, 8.5, "Pierwsze imię", TCell::Text),
-        Box(5, L, 84.5, 70, 8.5, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date),
-        Box(6, 84, 84.5, R - 84, 8.5, "Numer PESEL", TCell::Pitch11),
+    ZalacznikArkusze::Head(
+        s, {{"PIT/ZG", 33, "(2)", "INFORMACJA O WYSOKOŚCI DOCHODU Z ZAGRANICY I ZAPŁACONEGO PODATKU", 10, "ZA ROK", 2},
+            "Formularz przeznaczony jest dla podatników, którzy uzyskali dochody za granicą. Załącznik składa się "
+            "odrębnie dla każdego państwa uzyskania dochodu.",
+            2, "Zeznania PIT-36, PIT-36L albo PIT-38.", 70});
+    ZalacznikArkusze::Identification(s, 71);
+    t.insert(t.end(), {
         // B. Country.
         Head(L, 94, R - L, 5, "B. PAŃSTWO UZYSKANIA DOCHODU"),
         Box(7, L, 99, R - L, 8.5, "Nazwa państwa", TCell::Text),
@@ -81,7 +54,7 @@ TSheet page1()
         Head(L, 108.5, R - L, 5, "C. DOCHODY UZYSKANE ZA GRANICĄ I PODATEK ZAPŁACONY ZA GRANICĄ"),
         Head(L, 113.5, R - L, 5,
              "C.1. DOCHODY OPODATKOWANE NA ZASADACH OKREŚLONYCH W ART. 27 USTAWY (DO ZEZNANIA PIT-36)", 7),
-    };
+    });
     // Column heads of C.1.
     constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle;
     double y = 118.5;

@@ -1,5 +1,7 @@
 #include "attachments/NipArkusze.h"
 
+#include "forms/SheetParts.h"
+
 #include <QByteArray>
 
 namespace NipArkusze {
@@ -9,10 +11,7 @@ using namespace SheetItems;
 double head(TSheet& s, const char* symbol, const char* version, const char* title, const char* subtitle)
 {
     auto& t = s.items;
-    t.push_back(Text(L, 5.5, W, 4.5,
-                     "POLA JASNE WYPEŁNIA SKŁADAJĄCY, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, "
-                     "DRUKOWANYMI LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-                     6, sfCentre | sfBold | sfNoEditor));
+    t.push_back(SheetParts::Notice("SKŁADAJĄCY"));
     t.push_back(Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP składającego", TCell::Nip));
     t.push_back(Box(2, 89, 11, 62, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor));
     t.push_back(Box(3, 151, 11, R - 151, 10, "Status", TCell::None, sfShade | sfNoEditor));

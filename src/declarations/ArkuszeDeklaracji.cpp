@@ -1,5 +1,7 @@
 #include "declarations/ArkuszeDeklaracji.h"
 
+#include "forms/SheetParts.h"
+
 namespace ArkuszeDeklaracji {
 
 using namespace SheetItems;
@@ -49,39 +51,26 @@ double Rows(TSheet& s, double y, double right, std::initializer_list<TRow> list)
 
 double TaxpayerFirstPage(TSheet& s, const TTitle& title, int purposeEntry)
 {
-    const double versionX = 17 + title.symbolWidth;
-    const double titleX = versionX + 12;
     s.items.insert(
         s.items.end(),
         {
-            Text(L, 5.5, R - L, 4.5,
-                 "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-                 "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-                 6, sfCentre | sfBold | sfNoEditor),
+            SheetParts::Notice(),
             Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
             Box(2, 89, 11, 62, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor),
             Box(3, 151, 11, R - 151, 10, "Status", TCell::None, sfShade | sfNoEditor),
-            // Title.
-            Frame(L, 22, R - L, 25, sfShade),
-            Text(17, 24.5, title.symbolWidth, 10, title.symbol, 22, sfBold),
-            Text(versionX, 29.5, 10, 5, "(5)", 8),
-            Text(titleX, 23.5, R - 2 - titleX, 10, "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)",
-                 10.5, sfBold | sfCentre),
-            Text(78, 39, 27, 5, "W ROKU", 10.5, sfBold | sfRight),
-            Box(4, 107, 37, 28, 9, "Rok", TCell::Year),
-            // Legal basis, who files, when and where.
-            Frame(L, 48, R - L, 30),
-            Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-            Text(44, 50, 155, 7,
-                 "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z "
-                 "2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-                 6.5),
-            Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
-            Text(44, 58, 155, 7, title.filers, 6.5),
-            Text(16, 66, 27, 3.5, "Termin składania:", 6.5, sfBold),
-            Text(44, 66, 155, 3.5, "Do dnia 30 kwietnia roku następującego po roku podatkowym.", 6.5),
-            Text(16, 71.5, 27, 3.5, "Miejsce składania:", 6.5, sfBold),
-            Text(44, 71.5, 155, 3.5, "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy.", 6.5),
+        });
+    SheetParts::Title(s, 22, 25,
+                      {title.symbol, title.symbolWidth, "(5)",
+                       "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)", 10.5, "W ROKU", 4});
+    // Legal basis, who files, when and where.
+    SheetParts::Labelled(s, 48, 78,
+                         {{"Podstawa prawna:", SheetParts::kArt45, 2},
+                          {"Składający:", title.filers, 2},
+                          {"Termin składania:", "Do dnia 30 kwietnia roku następującego po roku podatkowym."},
+                          {"Miejsce składania:", "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy."}});
+    s.items.insert(
+        s.items.end(),
+        {
             // A. Office and purpose.
             Head(L, 79, R - L, 5, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"),
             Box(5, L, 84, R - L, 14, "Urząd skarbowy, do którego adresowane jest zeznanie", TCell::Text),

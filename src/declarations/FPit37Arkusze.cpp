@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "declarations/ArkuszeDeklaracji.h"
+#include "forms/SheetParts.h"
 
 namespace {
 
@@ -16,42 +17,30 @@ TSheet page1()
     TSheet s{1, QStringLiteral("Strona &1"), {}};
     auto& t = s.items;
     t = {
-        Text(L, 5.5, 186.5, 4.5,
-             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-             6, sfCentre | sfBold | sfNoEditor),
+        SheetParts::Notice(),
         Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
         Box(2, 89, 11, 62, 10, "Identyfikator podatkowy NIP małżonka", TCell::Nip, sfSpouse),
         Box(3, 151, 11, 27, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor),
         Box(4, 178, 11, 22.5, 10, "Status", TCell::None, sfShade | sfNoEditor),
-        // Title.
-        Frame(L, 22, 186.5, 25, sfShade),
-        Text(17, 24.5, 30, 10, "PIT-37", 22, sfBold),
-        Text(45, 29.5, 12, 5, "(14)", 8),
-        Text(60, 23.5, 138, 10, "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)", 10.5,
-             sfBold | sfCentre),
-        Text(78, 39, 27, 5, "W ROKU", 10.5, sfBold | sfRight),
-        Box(5, 107, 37, 28, 9, "Rok", TCell::Year),
-        // Legal basis, who files, when and where.
-        Frame(L, 48, 186.5, 55),
-        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-        Text(44, 50, 155, 7,
-             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
-             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-             6.5),
-        Text(16, 60, 27, 3.5, "Składający:", 6.5, sfBold),
-        Text(44, 60, 155, 17,
-             "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody (ponieśli "
-             "straty) wyłącznie za pośrednictwem płatnika i nie prowadzili pozarolniczej działalności gospodarczej "
-             "ani działów specjalnych produkcji rolnej, nie uzyskali przychodów, od których są obowiązani "
-             "samodzielnie wpłacać zaliczki na podatek dochodowy, w tym również dla podatników, którzy korzystają "
-             "z preferencyjnego opodatkowania dochodów jako osoby samotnie wychowujące dzieci lub wspólnie "
-             "z małżonkiem.",
-             6.5),
-        Text(16, 80, 27, 3.5, "Termin składania:", 6.5, sfBold),
-        Text(44, 80, 155, 3.5, "Do dnia 30 kwietnia roku następującego po roku podatkowym.", 6.5),
-        Text(16, 86, 27, 3.5, "Miejsce składania:", 6.5, sfBold),
-        Text(44, 86, 155, 3.5, "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy.", 6.5),
+    };
+    SheetParts::Title(s, 22, 25,
+                      {"PIT-37", 28, "(14)", "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)", 10.5,
+                       "W ROKU", 5});
+    // Legal basis, who files, when and where.
+    SheetParts::Labelled(
+        s, 48, 103,
+        {{"Podstawa prawna:", SheetParts::kArt45, 2},
+         {"Składający:",
+          "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody (ponieśli "
+          "straty) wyłącznie za pośrednictwem płatnika i nie prowadzili pozarolniczej działalności gospodarczej "
+          "ani działów specjalnych produkcji rolnej, nie uzyskali przychodów, od których są obowiązani "
+          "samodzielnie wpłacać zaliczki na podatek dochodowy, w tym również dla podatników, którzy korzystają "
+          "z preferencyjnego opodatkowania dochodów jako osoby samotnie wychowujące dzieci lub wspólnie "
+          "z małżonkiem.",
+          5},
+         {"Termin składania:", "Do dnia 30 kwietnia roku następującego po roku podatkowym."},
+         {"Miejsce składania:", "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy."}});
+    t.insert(t.end(), {
         // Box 6: filing method, from the taxpayer's set of forms.
         Frame(L, 104, 186.5, 13),
         Smart(15.5, 104.7, 150, 3.5, 6, "<+b>6. Wybór sposobu opodatkowania <-b>(zaznaczyć właściwe kwadraty):"),
@@ -78,7 +67,7 @@ TSheet page1()
         Head(L, 166, 186.5, 5, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"),
         Head(L, 171, 186.5, 5, "B.1. DANE PODATNIKA", 7),
         Text(L, 176, 186.5, 4.5, "Dane identyfikacyjne i adres zamieszkania", 6, sfShade | sfFramed | sfMiddle),
-    };
+    });
     Person(s, 180.5, 11, sfNone);
     t.push_back(Head(L, 223.5, 186.5, 4, "B.2. DANE MAŁŻONKA", 7, sfSpouse));
     t.push_back(Text(L, 227.5, 186.5, 3.5, "Dane identyfikacyjne i adres zamieszkania", 6,
