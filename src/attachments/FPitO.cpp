@@ -5,6 +5,8 @@
 #include "register/NumWeryf.h"
 #include "attachments/StalePitO.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace BoxTable;
@@ -127,6 +129,117 @@ QString TPitO::MonthsToText(const std::array<bool, 12>& months)
     for (bool b : months) s += b ? u'T' : u'N';
     return s;
 }
+
+// ---- Boxes beside the box table ---------------------------------------------------------------
+
+bool TPitO::childOf(int box, int* n, int* field)
+{
+    const int k = box - kPierwszeDziecko;
+    if (k < 0 || k >= kPolDziecka * StalePitO::kDzieci) return false;
+    *n = k / kPolDziecka + 1;
+    *field = k % kPolDziecka;
+    return true;
+}
+
+bool TPitO::KnowsBox(int box) const
+{
+    int n = 0, f = 0;
+    return box == 4 || isTextBox(box) || childOf(box, &n, &f) || TFormularz::KnowsBox(box);
+}
+
+BoxType TPitO::TypeOf(int box) const
+{
+    int n = 0, f = 0;
+    if (box == 4) return BoxType::Count;
+    if (box == 25 || box == 39) return BoxType::Memo;
+    if (isTextBox(box)) return BoxType::Text;
+    if (childOf(box, &n, &f)) {
+        if (f == pdDataUr) return BoxType::Date;
+        return f < pdDataUr ? BoxType::Text : BoxType::Squares;
+    }
+    return TFormularz::TypeOf(box);
+}
+
+bool TPitO::GetDruk(int box) const
+{
+    int n = 0, f = 0;
+    if (box == 4) return true;
+    if (isTextBox(box) || (childOf(box, &n, &f) && f < pdDataUr)) return !BoxText(box).trimmed().isEmpty();
+    if (childOf(box, &n, &f)) {
+        if (f == pdDataUr) return BoxDate(box).isValid();
+        for (int s = 1; s <= 13; ++s)
+            if (Square(box, s)) return true;
+        return false;
+    }
+    return TFormularz::GetDruk(box);
+}
+
+QString TPitO::BoxText(int box) const
+{
+    int n = 0, f = 0;
+    if (isTextBox(box)) return (box == 25 || box == 39) && NrZal != 1 ? QString() : Tekst(box);
+    if (childOf(box, &n, &f)) {
+        const TDziecko& d = Dziecko(n);
+        switch (f) {
+        case pdPesel: return d.Pesel;
+        case pdImie: return d.Imie;
+        case pdNazwisko: return d.Nazwisko;
+        default: return {};
+        }
+    }
+    return TFormularz::BoxText(box);
+}
+
+void TPitO::SetBoxText(int box, const QString& text)
+{
+    int n = 0, f = 0;
+    if (isTextBox(box)) SetTekst(box, text);
+    else if (!childOf(box, &n, &f)) TFormularz::SetBoxText(box, text);
+    else if (f == pdPesel) SetDzieckoPesel(n, text);
+    else if (f == pdImie) Dziecko(n).Imie = text;
+    else if (f == pdNazwisko) Dziecko(n).Nazwisko = text;
+}
+
+QDate TPitO::BoxDate(int box) const
+{
+    int n = 0, f = 0;
+    if (childOf(box, &n, &f)) return f == pdDataUr ? Dziecko(n).DataUr : QDate();
+    return TFormularz::BoxDate(box);
+}
+
+void TPitO::SetBoxDate(int box, const QDate& date)
+{
+    int n = 0, f = 0;
+    if (!childOf(box, &n, &f)) TFormularz::SetBoxDate(box, date);
+    else if (f == pdDataUr) Dziecko(n).DataUr = date;
+}
+
+bool TPitO::Square(int box, int square) const
+{
+    int n = 0, f = 0;
+    if (!childOf(box, &n, &f)) return TFormularz::Square(box, square);
+    const int col = f == pdPodatnik ? 0 : f == pdMalzonek ? 1 : -1;
+    // The spouse's months count only under joint filing.
+    if (col < 0 || (col == 1 && !joint_)) return false;
+    const TDziecko& d = Dziecko(n);
+    const int s = std::max(1, square);
+    if (s == 1) return d.Caly[col];
+    return s <= 13 && d.Miesiace[col][s - 2];
+}
+
+void TPitO::SetSquare(int box, int square, bool on)
+{
+    int n = 0, f = 0;
+    if (!childOf(box, &n, &f)) return TFormularz::SetSquare(box, square, on);
+    const int col = f == pdPodatnik ? 0 : f == pdMalzonek ? 1 : -1;
+    const int s = std::max(1, square);
+    if (col < 0 || s > 13) return;
+    TDziecko& d = Dziecko(n);
+    if (s == 1) d.Caly[col] = on;
+    else d.Miesiace[col][s - 2] = on;
+}
+
+int TPitO::Count(int box) const { return box == 4 ? NrZal : TFormularz::Count(box); }
 
 // ---- Load / Save -----------------------------------------------------------------------------
 

@@ -57,6 +57,28 @@ public:
     void SetTekst(int box, const QString& text);
     QString Tekst(int box) const;
 
+    // Part E on paper: child n (1..5) fills the numbers from DzieckoBox(n, 0) on: PESEL, first
+    // name, surname, birth date, then per column (taxpayer, spouse) one box of thirteen
+    // squares, "whole year" and the twelve months; square s of the column's box is also its
+    // own overprint entry, box + s - 1.
+    static constexpr int kPierwszeDziecko = 64;
+    static constexpr int kPolDziecka = 30;
+    enum TPoleDziecka { pdPesel = 0, pdImie = 1, pdNazwisko = 2, pdDataUr = 3, pdPodatnik = 4, pdMalzonek = 17 };
+    static int DzieckoBox(int n, int field) { return kPierwszeDziecko + kPolDziecka * (n - 1) + field; }
+
+    // The boxes that are not amounts (the texts, the attachment number, part E), answered
+    // beside the box table.
+    bool KnowsBox(int box) const override;
+    BoxType TypeOf(int box) const override;
+    bool GetDruk(int box) const override;
+    QString BoxText(int box) const override;
+    void SetBoxText(int box, const QString& text) override;
+    QDate BoxDate(int box) const override;
+    void SetBoxDate(int box, const QDate& date) override;
+    bool Square(int box, int square = 0) const override;
+    void SetSquare(int box, int square, bool on) override;
+    int Count(int box) const override;
+
     // Children 1..5.
     TDziecko& Dziecko(int n) { return dzieci_[n - 1]; }
     const TDziecko& Dziecko(int n) const { return dzieci_[n - 1]; }
@@ -74,6 +96,8 @@ public:
     static bool ReadTotals(int podatId, TSumy* out);
 
 private:
+    // Child and field of a part E box; false for any other box.
+    static bool childOf(int box, int* n, int* field);
     void verifyIdentification() const;
     void verifyDonee(int firstText, int amount) const;
     void verifyOtherRelief(int kindBox, int first, int second) const;

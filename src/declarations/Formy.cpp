@@ -11,6 +11,7 @@
 #include "attachments/FPitM.h"
 #include "attachments/FPitMArkusze.h"
 #include "attachments/FPitO.h"
+#include "attachments/FPitOArkusze.h"
 #include "attachments/FPitZ.h"
 #include "attachments/FPitZArkusze.h"
 #include "attachments/FPitZG.h"
@@ -66,7 +67,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPitD, "PitD", 2, nullptr, false, false, make<TPitD>),
         pit2K(),
         entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>, PitMArkusze),
-        entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>),
+        entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>, PitOArkusze),
         entry(fkPitZ, "PitZ", 2, nullptr, true, false, make<TPitZ>, PitZArkusze),
         entry(fkPitZG, "PitZG", 1, nullptr, true, true, make<TPitZG>, PitZGArkusze),
         entry(fkNip1, "Nip1", 4, "5", true, false, make<TNip1>, Nip1Arkusze),

@@ -82,7 +82,10 @@ void PrintSheetPage(TOverprintOutput& output, const TFormEntry& form, const TWsp
         case TCell::Pesel: p.Pesel(box, m.BoxText(box)); break;
         case TCell::Date: p.Date(box, m.BoxDate(box)); break;
         case TCell::Year: p.Year(box, known ? m.Count(box) : kRokPodatkowy); break;
-        case TCell::TwoDigits: p.TwoDigits(box, int(wholeOf(m, box))); break;
+        case TCell::TwoDigits:
+            // An empty count leaves its cells empty, as on the complete printout.
+            if (const qint64 n = wholeOf(m, box); n > 0) p.TwoDigits(box, int(n));
+            break;
         case TCell::Cells14: p.Cells14(box, m.BoxText(box)); break;
         case TCell::Cells13: p.Cells13(box, m.BoxText(box)); break;
         case TCell::Cells5: p.Cells5(box, m.BoxText(box)); break;

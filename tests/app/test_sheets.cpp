@@ -89,9 +89,21 @@ protected:
         }
         // Blank identification boxes get a short text: a house number's cell holds a few
         // characters only, on the official form too.
-        for (int box = 1; box < 400; ++box)
-            if (m.KnowsBox(box) && m.TypeOf(box) == BoxType::Text && m.BoxText(box).isEmpty())
+        for (int box = 1; box < 400; ++box) {
+            if (!m.KnowsBox(box)) continue;
+            if (m.TypeOf(box) == BoxType::Text && m.BoxText(box).isEmpty())
                 m.SetBoxText(box, QStringLiteral("t%1").arg(box));
+            // Boxes a form keeps beside its box table (the children of PIT/O ...).
+            if (m.BoxDef(box)) continue;
+            switch (m.TypeOf(box)) {
+            case BoxType::Memo: m.SetBoxLines(box, {QStringLiteral("wiersz%1").arg(box)}); break;
+            case BoxType::Date: m.SetBoxDate(box, QDate(2005, 5, 6)); break;
+            case BoxType::Squares:
+                for (int sq = 1; sq <= 16; ++sq) m.SetSquare(box, sq, true);
+                break;
+            default: break;
+            }
+        }
     }
 
     // The registration forms: every box of the form's own table, the register's boxes where
