@@ -32,7 +32,10 @@ QString PdfFolder()
 
 QString AskPdfFileName(QWidget* parent, const QString& caption, const QString& fileName)
 {
-    QString path = QFileDialog::getSaveFileName(parent, caption, QDir(PdfFolder()).filePath(fileName),
+    // A form's symbol in the name ("PIT/O") must not turn into a folder.
+    QString name = fileName;
+    name.replace(u'/', u'-').replace(u'\\', u'-');
+    QString path = QFileDialog::getSaveFileName(parent, caption, QDir(PdfFolder()).filePath(name),
                                                 QStringLiteral("Pliki PDF (*.pdf)"));
     if (path.isEmpty()) return path;
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) path += QStringLiteral(".pdf");

@@ -11,7 +11,7 @@ class QWidget;
 // then stay in English).
 bool InstallPolishTranslations(QApplication& app);
 
-// Asks where to write a PDF file, suggesting `fileName`; the dialog starts in the folder of
+// Asks where to write a PDF file, suggesting `fileName` (a slash in it becomes a dash); the dialog starts in the folder of
 // the last PDF written, at first in the user's documents folder. Empty when cancelled; the
 // chosen file gets the ".pdf" ending when it has none.
 QString AskPdfFileName(QWidget* parent, const QString& caption, const QString& fileName);

@@ -22,7 +22,9 @@
 #include "register/ui/FUrzedyTbl.h"
 #include "core/Globals.h"
 #include "register/ui/FWyborZal.h"
+#include "attachments/FPitO.h"
 #include "ModalScript.h"
+#include "PdfText.h"
 #include "TestEnv.h"
 #include "widgets/GSkEditCalc.h"
 
@@ -34,6 +36,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <memory>
@@ -465,4 +468,76 @@ TEST_F(FormCommands, Nip3OfTheTaxpayerAndOfTheSpouseWriteBackTheirOwnRegisterDat
     });
     run(output(tfNip3Mal, okPreview), preview);
     EXPECT_EQ(pages, 2);
+}
+
+// Before any output of a form a person may file several times, the person's attachment is
+// chosen when there are two or more: a cancelled choice produces nothing, the chosen number is
+// the one printed, and a single attachment goes out at once.
+TEST_F(FormCommands, NumberedAttachmentIsChosenBeforeEveryOutput)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}, {"PitO", 3}});
+    const char* surnames[] = {"Pierwsze", "Drugie", "Trzecie"};
+    for (int n = 1; n <= 3; ++n) {
+        TPitO o;
+        ASSERT_TRUE(o.Load(id, n));
+        o.Dziecko(1).Nazwisko = U(surnames[n - 1]);
+        ASSERT_TRUE(o.Save());
+    }
+    select(id);
+    auto choose = [](int row) {
+        return [row](QWidget* w) {
+            auto* c = qobject_cast<TWyborZal*>(w);
+            ASSERT_NE(c, nullptr);
+            if (row < 0) return c->reject();
+            c->List->setCurrentRow(row);
+            c->OK->click();
+        };
+    };
+    for (OutputKind k : {okOverprint, okPreview, okPrint}) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(enabled(output(tfPitO, k)));
+        messages->clear();
+        ModalScript cancelled;
+        cancelled.then(choose(-1));
+        run(output(tfPitO, k), cancelled);
+        EXPECT_EQ(cancelled.opened, QStringList{QStringLiteral("TWyborZal")});
+        EXPECT_EQ(messages->count(), 0);
+
+        // The second attachment: the preview shows its child, the overprint and the print
+        // ask about its errors by its number (the taxpayer has no NIP).
+        ModalScript second;
+        second.then(choose(1));
+        QStringList printed;
+        second.then([&printed](QWidget* w) {
+            if (auto* p = qobject_cast<TPodgladFrm*>(w)) {
+                QTemporaryDir tmp;
+                const QString pdf = tmp.filePath(QStringLiteral("pito.pdf"));
+                EXPECT_TRUE(p->SavePdf(pdf));
+                for (const TPdfPage& page : PdfPages(pdf))
+                    for (const TPdfWord& word : page.words) printed << word.text;
+            }
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        if (k != okPreview) messages->answerNext(true);
+        run(output(tfPitO, k), second);
+        ASSERT_EQ(second.opened.size(), 2);
+        EXPECT_EQ(second.opened[0], QStringLiteral("TWyborZal"));
+        if (k == okPreview) {
+            EXPECT_TRUE(printed.contains(QStringLiteral("DRUGIE")));
+            EXPECT_FALSE(printed.contains(QStringLiteral("PIERWSZE")));
+        } else {
+            ASSERT_EQ(messages->count(), 1);
+            EXPECT_TRUE(messages->texts().first().contains(U("PIT/O nr 2"))) << messages->texts().first().toStdString();
+        }
+    }
+
+    // One attachment: no question which.
+    dm->Podatnik->edit();
+    dm->Podatnik->setValue(QStringLiteral("PitO"), 1);
+    dm->Podatnik->post();
+    select(id);
+    ModalScript single;
+    single.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    run(output(tfPitO, okPreview), single);
+    EXPECT_EQ(single.opened, QStringList{QStringLiteral("TPodgladFrm")});
 }
