@@ -6,13 +6,18 @@
 #include "core/Config.h"
 #include "declarations/Formy.h"
 #include "printout/Wydruki.h"
+#include "printout/ui/FPodglad.h"
 #include "FormModelTest.h"
 #include "PdfText.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <array>
 
@@ -181,4 +186,25 @@ TEST_F(PitOPrevTest, NoSpouseMonthsOutsideJointFiling)
     EXPECT_EQ(squares(img, 1, 0), QStringLiteral("TNNNNNNNNNNNN"));
     EXPECT_EQ(squares(img, 1, 1), QStringLiteral("NNNNNNNNNNNNN"));
     EXPECT_EQ(squares(img, 2, 1), QStringLiteral("NNNNNNNNNNNNN"));
+}
+
+// "Zapisz PDF" of the preview suggests a file named after the form, its slash made a dash:
+// accepted as suggested, the file lands in the folder the dialog opened in.
+TEST_F(PitOPrevTest, SuggestedPdfNameKeepsTheSymbolInOneFileName)
+{
+    TPitO m;
+    load(m, 1);
+    WritePdfFolder(dir.path());
+    TPodgladFrm frm(FormPrintout(*FindForm(fkPitO), m), QStringLiteral("PIT/O"));
+    auto* save = frm.findChild<QAction*>(QStringLiteral("ZapiszPdf"));
+    ASSERT_NE(save, nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) static_cast<QDialog*>(d)->accept();
+    });
+    poll.start(10);
+    save->trigger();
+    poll.stop();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("PIT-O.pdf"))));
+    EXPECT_EQ(messages->count(), 0) << messages->texts().join(u'\n').toStdString();
 }
