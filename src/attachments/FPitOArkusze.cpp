@@ -2,6 +2,8 @@
 
 #include "attachments/FPitO.h"
 #include "attachments/StalePitO.h"
+#include "attachments/ZalacznikArkusze.h"
+#include "forms/SheetParts.h"
 
 #include <initializer_list>
 
@@ -9,8 +11,8 @@ namespace {
 
 using namespace SheetItems;
 
-constexpr double L = 14;      // left edge of the frames
-constexpr double R = 200.5;   // right edge of the frames
+using SheetParts::L;
+using SheetParts::R;
 constexpr double kRowH = 8.5;
 constexpr double kNrW = 7;                    // the row numbers left of the descriptions
 constexpr double kColW = 35;                  // the taxpayer's and the spouse's amount columns
@@ -71,59 +73,24 @@ TSheetItem pageNumber(int page)
     return f;
 }
 
-// The identification of one person in two rows from y: surname, first name, birth date and
-// PESEL from box `first`.
-double person(TSheet& s, double y, int first, quint16 opts)
-{
-    auto& t = s.items;
-    t.push_back(Box(first, L, y, 91, kRowH, "Nazwisko", TCell::Text, opts));
-    t.push_back(Box(first + 1, L + 91, y, R - L - 91, kRowH, "Pierwsze imię", TCell::Text, opts));
-    y += kRowH;
-    t.push_back(Box(first + 2, L, y, 70, kRowH, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date, opts));
-    t.push_back(Box(first + 3, L + 70, y, R - L - 70, kRowH, "Numer PESEL", TCell::Pitch11, opts));
-    return y + kRowH;
-}
-
 TSheet page1()
 {
     TSheet s{1, QStringLiteral("Strona &1"), {}};
     auto& t = s.items;
-    t = {
-        Text(L, 5.5, R - L, 4.5,
-             "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD SKARBOWY. WYPEŁNIAĆ DUŻYMI, DRUKOWANYMI "
-             "LITERAMI, CZARNYM LUB NIEBIESKIM KOLOREM.",
-             6, sfCentre | sfBold | sfNoEditor),
-        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
-        Box(2, 89, 11, 75, 10, "Identyfikator podatkowy NIP małżonka", TCell::Nip, sfSpouse),
-        Box(4, 164, 11, R - 164, 10, "Nr załącznika", TCell::TwoDigits),
-        // Title.
-        Frame(L, 22, R - L, 25, sfShade),
-        Text(17, 24.5, 30, 10, "PIT/O", 22, sfBold),
-        Text(42, 29.5, 12, 5, "(14)", 8),
-        Text(58, 25, 140, 8, "INFORMACJA O ODLICZENIACH OD DOCHODU I OD PODATKU", 11, sfBold | sfCentre),
-        Text(78, 39, 27, 5, "ZA ROK", 10.5, sfBold | sfRight),
-        Box(3, 107, 37, 28, 9, "Rok", TCell::Year),
-        // Legal basis, who files, with what.
-        Frame(L, 48, R - L, 26),
-        Text(16, 50, 27, 3.5, "Podstawa prawna:", 6.5, sfBold),
-        Text(44, 50, 155, 7,
-             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 "
-             "r. Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.",
-             6.5),
-        Text(16, 58, 27, 3.5, "Składający:", 6.5, sfBold),
-        Text(44, 58, 155, 7,
-             "Podatnik, który w zeznaniu odlicza od dochodu lub od podatku kwoty na podstawie przepisów ustawy. "
-             "Załącznik składają łącznie oboje małżonkowie opodatkowani łącznie.",
-             6.5),
-        Text(16, 67, 27, 3.5, "Załącznik do:", 6.5, sfBold),
-        Text(44, 67, 155, 3.5, "Zeznania PIT-36 albo PIT-37.", 6.5),
-        // A. Identification.
-        Head(L, 75, R - L, 5, "A. DANE IDENTYFIKACYJNE"),
-        Head(L, 80, R - L, 4, "A.1. DANE PODATNIKA", 7),
-    };
-    double y = person(s, 84, 5, sfNone);
-    t.push_back(Head(L, y, R - L, 4, "A.2. DANE MAŁŻONKA", 7, sfSpouse));
-    y = person(s, y + 4, 9, sfSpouse);
+    t.push_back(SheetParts::Notice());
+    t.push_back(Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip));
+    t.push_back(Box(2, 89, 11, 75, 10, "Identyfikator podatkowy NIP małżonka", TCell::Nip, sfSpouse));
+    t.push_back(Box(4, 164, 11, R - 164, 10, "Nr załącznika", TCell::TwoDigits));
+    SheetParts::Title(s, 22, 25, {"PIT/O", 25, "(14)", "INFORMACJA O ODLICZENIACH OD DOCHODU I OD PODATKU", 11, "ZA ROK", 3});
+    SheetParts::Labelled(s, 48, 70,
+                         {{"Podstawa prawna:", SheetParts::kArt45, 2},
+                          {"Składający:",
+                           "Podatnik, który w zeznaniu odlicza od dochodu lub od podatku kwoty na podstawie przepisów "
+                           "ustawy. Małżonkowie opodatkowani łącznie składają jeden wspólny załącznik.",
+                           2},
+                          {"Załącznik do:", "Zeznania PIT-36 albo PIT-37.", 1}});
+    double y = ZalacznikArkusze::Identification(s, 71, 5, "A.1. DANE IDENTYFIKACYJNE PODATNIKA");
+    y = ZalacznikArkusze::Identification(s, y, 9, "A.2. DANE IDENTYFIKACYJNE MAŁŻONKA", sfSpouse);
     // B. Deductions from income.
     t.push_back(Head(L, y + 1.5, R - L, 5, "B. ODLICZENIA OD DOCHODU"));
     y = columnHeads(s, y + 6.5);

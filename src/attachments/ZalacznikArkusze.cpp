@@ -22,14 +22,14 @@ double Head(TSheet& s, const THead& h)
                                  {"Załącznik do:", h.attachedTo, 1}});
 }
 
-double Identification(TSheet& s, double y, int first, const char* heading)
+double Identification(TSheet& s, double y, int first, const char* heading, quint16 opts)
 {
     auto& t = s.items;
-    t.push_back(SheetItems::Head(L, y, R - L, 5, heading));
-    t.push_back(Box(first, L, y + 5, 91, 8.5, "Nazwisko", TCell::Text));
-    t.push_back(Box(first + 1, 105, y + 5, R - 105, 8.5, "Pierwsze imię", TCell::Text));
-    t.push_back(Box(first + 2, L, y + 13.5, 70, 8.5, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date));
-    t.push_back(Box(first + 3, 84, y + 13.5, R - 84, 8.5, "Numer PESEL", TCell::Pitch11));
+    t.push_back(SheetItems::Head(L, y, R - L, 5, heading, 0, opts));
+    t.push_back(Box(first, L, y + 5, 91, 8.5, "Nazwisko", TCell::Text, opts));
+    t.push_back(Box(first + 1, 105, y + 5, R - 105, 8.5, "Pierwsze imię", TCell::Text, opts));
+    t.push_back(Box(first + 2, L, y + 13.5, 70, 8.5, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date, opts));
+    t.push_back(Box(first + 3, 84, y + 13.5, R - 84, 8.5, "Numer PESEL", TCell::Pitch11, opts));
     return y + 22;
 }
 

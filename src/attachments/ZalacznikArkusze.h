@@ -20,7 +20,9 @@ struct THead {
 double Head(TSheet& s, const THead& head);
 
 // Part A from y: its heading, then surname (box first), first name, date of birth and PESEL in
-// two rows. Gives the y under it.
-double Identification(TSheet& s, double y, int first = 3, const char* heading = "A. DANE IDENTYFIKACYJNE");
+// two rows; `opts` go to the heading and the boxes (sfSpouse for the spouse's part). Gives the
+// y under it.
+double Identification(TSheet& s, double y, int first = 3, const char* heading = "A. DANE IDENTYFIKACYJNE",
+                      quint16 opts = sfNone);
 
 }  // namespace ZalacznikArkusze
