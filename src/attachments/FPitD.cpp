@@ -11,8 +11,8 @@ constexpr TBoxDef kBoxes[] = {
     // B.1 interest on a housing loan
     Typed(32, "P32"), Typed(33, "P33"), Derived(34, D::Custom),
     Typed(35, "P35"), Typed(36, "P36"), Typed(37, "P37"), Typed(38, "P38"),
-    // B.2, B.3 housing expenses
-    Typed(40, "P40"), Typed(41, "P41"), Derived(42, D::Custom), Typed(43, "P43"), Derived(44, D::Custom),
+    // B.2, B.3 housing expenses (39: the kind of expense, several lines)
+    MemoBox(39, "P39"), Typed(40, "P40"), Typed(41, "P41"), Derived(42, D::Custom), Typed(43, "P43"), Derived(44, D::Custom),
     Typed(45, "P45"), Typed(46, "P46"), Typed(47, "P47"), Typed(48, "P48"),
     // C. housing savings bank
     Typed(49, "P49"), Typed(50, "P50"), Derived(51, D::Custom), Typed(52, "P52"), Derived(53, D::Custom),
@@ -39,10 +39,20 @@ TPitD::TPitD() : TFormularz(kBoxes, fkPitD)
     Clear();
 }
 
-void TPitD::Clear()
+void TPitD::Clear() { TFormularz::Clear(); }
+
+Amount TPitD::GetPole(int box) const
 {
-    TFormularz::Clear();
-    P39.clear();
+    if (box != 39) return TFormularz::GetPole(box);
+    warnUndefined(GetPoleName(), box);
+    return Amount();
+}
+
+bool TPitD::GetDruk(int box) const
+{
+    if (box != 39) return TFormularz::GetDruk(box);
+    warnUndefined("GetDruk", box);
+    return false;
 }
 
 QString TPitD::Caption() const
@@ -65,7 +75,6 @@ bool TPitD::Load(int podatId, int kind)
     t->ensureOpen();
     if (t->locate(QStringLiteral("PodatId"), podatId)) {
         LoadBoxes(t);
-        P39 = t->asString(QStringLiteral("P39"));
     }
     Calculate();
     return true;
@@ -80,7 +89,6 @@ bool TPitD::Save()
     TTable* t = DM()->PitD;
     EditOrAppendRow(t, {QStringLiteral("PodatId")}, {PodatId});
     SaveBoxes(t);
-    t->setValue(QStringLiteral("P39"), P39);
     t->post();
     return true;
 }
@@ -121,7 +129,7 @@ bool TPitD::AcceptField(int box, Amount& value)
     return true;
 }
 
-bool TPitD::partB2HasData() const { return !P39.trimmed().isEmpty() || !GetEmpty(40) || !GetEmpty(41); }
+bool TPitD::partB2HasData() const { return !BoxText(39).trimmed().isEmpty() || !GetEmpty(40) || !GetEmpty(41); }
 bool TPitD::partB3HasData() const { return !GetPole(42).isZero() || !GetEmpty(43); }
 bool TPitD::partCHasData() const { return !GetEmpty(49) || !GetEmpty(50) || !GetEmpty(52); }
 
@@ -206,8 +214,8 @@ void TPitD::Verify() const
     if (p(32) < p(33)) addError(33, QStringLiteral("Kwota z poz.33 nie może być większa od kwoty z poz.32"));
     verifySplit(35, 33);
     verifySplit(37, 34);
-    if (!P39.trimmed().isEmpty() || !p(40).isZero()) {
-        if (P39.trimmed().isEmpty()) addError(39, QStringLiteral("Rodzaj odliczenia nie podany"));
+    if (!BoxText(39).trimmed().isEmpty() || !p(40).isZero()) {
+        if (BoxText(39).trimmed().isEmpty()) addError(39, QStringLiteral("Rodzaj odliczenia nie podany"));
         if (p(40).isZero()) addError(40, QStringLiteral("Kwota odliczenia nie podana"));
     }
     if (p(42) < p(43)) addError(43, QStringLiteral("Kwota z poz.43 nie może być większa od kwoty z poz.42"));

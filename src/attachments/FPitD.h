@@ -18,6 +18,11 @@ public:
     void Calculate() override;
     void Verify() const override;
 
+    // Box 39 is the text of the kind of expense, not an amount: its amount or its printing
+    // asked for is a wrong box number.
+    Amount GetPole(int box) const override;
+    bool GetDruk(int box) const override;
+
     int Kind() const { return kind_; }
     QString Caption() const;
 
@@ -25,9 +30,6 @@ public:
     const TIdentyfikacja& Id() const { return *id_; }
     // Any field of the spouse's section A is filled.
     bool SpouseDataPresent() const { return id_->osoba(stMalzonek).anyFilled(); }
-
-    // Kind of housing expense (box 39).
-    QString P39;
 
     // One amount a main declaration takes: the whole and the spouses' split of it.
     struct TUdzial {

@@ -11,10 +11,16 @@ double Head(TSheet& s, const THead& h)
     auto& t = s.items;
     t.push_back(SheetParts::Notice());
     t.push_back(Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip));
+    double x = 89;
+    if (h.spouseNip) {
+        t.push_back(Box(h.spouseNip, x, 11, 62, 10, "Identyfikator podatkowy NIP małżonka", TCell::Nip));
+        x += 62;
+    }
     const double docW = h.status ? 62 : 50;
-    t.push_back(Box(0, 89, 11, docW, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor | sfNoNumber));
-    if (h.status)
-        t.push_back(Box(0, 89 + docW, 11, R - 89 - docW, 10, "Status", TCell::None, sfShade | sfNoEditor | sfNoNumber));
+    t.push_back(Box(0, x, 11, h.spouseNip ? R - x : docW, 10, "Nr dokumentu", TCell::None,
+                    sfShade | sfNoEditor | sfNoNumber));
+    if (h.status && !h.spouseNip)
+        t.push_back(Box(0, x + docW, 11, R - x - docW, 10, "Status", TCell::None, sfShade | sfNoEditor | sfNoNumber));
     SheetParts::Title(s, 22, 25, h.title);
     return SheetParts::Labelled(s, 48, h.bottom,
                                 {{"Podstawa prawna:", SheetParts::kArt45, 2},

@@ -15,6 +15,7 @@ struct THead {
     const char* attachedTo;     // "Załącznik do:", e.g. "Zeznania PIT-36."
     double bottom;              // where the frame of the legal basis ends
     bool status = false;        // the office's "Status" box beside "Nr dokumentu"
+    int spouseNip = 0;          // the spouse's NIP box between the taxpayer's and the document number
 };
 // Adds the head from the top of the page; gives its bottom.
 double Head(TSheet& s, const THead& head);

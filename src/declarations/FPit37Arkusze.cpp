@@ -68,11 +68,11 @@ TSheet page1()
         Head(L, 171, 186.5, 5, "B.1. DANE PODATNIKA", 7),
         Text(L, 176, 186.5, 4.5, "Dane identyfikacyjne i adres zamieszkania", 6, sfShade | sfFramed | sfMiddle),
     });
-    Person(s, 180.5, 11, sfNone);
+    SheetParts::Person(s, 180.5, 11, sfNone);
     t.push_back(Head(L, 223.5, 186.5, 4, "B.2. DANE MAŁŻONKA", 7, sfSpouse));
     t.push_back(Text(L, 227.5, 186.5, 3.5, "Dane identyfikacyjne i adres zamieszkania", 6,
                      sfShade | sfFramed | sfMiddle | sfSpouse));
-    Person(s, 231, 25, sfSpouse);
+    SheetParts::Person(s, 231, 25, sfSpouse);
     t.push_back(Text(L, 274.5, 186.5, 7,
                      "Dane małżonka wypełnia się wyłącznie w przypadku wyboru sposobu opodatkowania określonego "
                      "w poz. 6 w kwadracie nr 2 lub 3. Poz. 2 oraz część B.2 pozostają puste w przypadku zaznaczenia "
@@ -143,16 +143,6 @@ double incomeTable(TSheet& s, double y, const char* heading, int shift)
     return y + kRowH;
 }
 
-// Column heads of the two amount columns ending at `right`.
-double pairHead(TSheet& s, double y, double right)
-{
-    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle | sfBold;
-    s.items.push_back(Frame(L, y, right - 70 - L, 3.5, sfShade));
-    s.items.push_back(Text(right - 70, y, 35, 3.5, "Podatnik  zł, gr", 5.5, head));
-    s.items.push_back(Text(right - 35, y, 35, 3.5, "Małżonek  zł, gr", 5.5, head | sfSpouse));
-    return y + 3.5;
-}
-
 TSheet page2()
 {
     TSheet s{2, QStringLiteral("Strona &2"), {}};
@@ -160,7 +150,7 @@ TSheet page2()
     double y = incomeTable(s, 29.5, "C.1. DOCHODY (STRATY) PODATNIKA", 0);
     y = incomeTable(s, y, "C.2. DOCHODY (STRATY) MAŁŻONKA", kSpouseShift);
     s.items.push_back(Head(L, y, R2 - L, 5, "D. ODLICZENIA OD DOCHODU"));
-    y = pairHead(s, y + 5, R2);
+    y = PairHead(s, y + 5, R2);
     y = Rows(s, y, R2,
              {{"Składki na ubezpieczenia społeczne, o których mowa w art. 26 ust. 1 pkt 2 i 2a ustawy, "
                "nieprzekraczające kwoty z poz. 64 (podatnik) i poz. 91 (małżonek)",
@@ -204,7 +194,7 @@ TSheet page3()
     t.push_back(Head(L, 8, R3 - L, 5, "E. OBLICZENIE PODATKU (cd.)"));
     double y = Rows(s, 13, R3, {{"Podatek po doliczeniach (suma kwot z poz. 107 i 108)", 109}});
     t.push_back(Head(L, y, R3 - L, 4.5, "F. ODLICZENIA OD PODATKU"));
-    y = pairHead(s, y + 4.5, R3);
+    y = PairHead(s, y + 4.5, R3);
     y = Rows(s, y, R3,
              {{"Składki na ubezpieczenie zdrowotne, o których mowa w art. 27b ustawy, w wysokości nieprzekraczającej "
                "kwoty z poz. 109",

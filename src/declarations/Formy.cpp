@@ -8,6 +8,7 @@
 #include "attachments/FPit2KArkusze.h"
 #include "attachments/FPitB.h"
 #include "attachments/FPitD.h"
+#include "attachments/FPitDArkusze.h"
 #include "attachments/FPitM.h"
 #include "attachments/FPitMArkusze.h"
 #include "attachments/FPitO.h"
@@ -64,7 +65,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPit37, "Pit37", 3, "14", false, false, make<TPit37>, Pit37Arkusze),
         entry(fkPit38, "Pit38", 2, "5", false, false, make<TPit38>, Pit38Arkusze),
         entry(fkPitB, "PitB", 2, nullptr, true, true, make<TPitB>),
-        entry(fkPitD, "PitD", 2, nullptr, false, false, make<TPitD>),
+        entry(fkPitD, "PitD", 2, nullptr, false, false, make<TPitD>, PitDArkusze),
         pit2K(),
         entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>, PitMArkusze),
         entry(fkPitO, "PitO", 3, nullptr, false, true, make<TPitO>, PitOArkusze),

@@ -108,13 +108,6 @@ bool TPitDFrm::loadModel()
 
 void TPitDFrm::afterLoad() {}
 
-QString TPitDFrm::otherText(const TPoz& p) const { return p.box == 39 ? model_->P39 : QString(); }
-
-void TPitDFrm::otherTextExit(const TPoz& p, const QString& t)
-{
-    if (p.box == 39) model_->P39 = t;
-}
-
 void TPitDFrm::CopySurnameToSpouse() { putText(boxControl(18), model_->Id().Text(4)); }
 
 void TPitDFrm::CopyAddressToSpouse()

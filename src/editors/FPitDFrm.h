@@ -30,8 +30,6 @@ protected:
     bool saveModel() override { return model_->Save(); }
     QString caption() const override { return model_->Caption(); }
     int podatId() const override { return model_->PodatId; }
-    QString otherText(const TPoz&) const override;
-    void otherTextExit(const TPoz&, const QString&) override;
     bool hasItemButton(int box) const override { return box == 40 || box == 49; }
     void itemise(int box) override { itemiseList(box, fkPitD, 0, 1); }
     void afterLoad() override;

@@ -49,4 +49,54 @@ double Labelled(TSheet& s, double y, double bottom, std::initializer_list<TLabel
     return bottom;
 }
 
+double Person(TSheet& s, double y, int first, quint16 o)
+{
+    auto& t = s.items;
+    const double r1 = y, r2 = y + 8.5, r3 = r2 + 8.25, r4 = r3 + 8.75, r5 = r4 + 8.5;
+    t.push_back(Box(first, L, r1, 91, 8.5, "Nazwisko", TCell::Text, o));
+    t.push_back(Box(first + 1, 105, r1, R - 105, 8.5, "Pierwsze imię", TCell::Text, o));
+    t.push_back(Frame(L, r2, 55 - L, 8.25, sfShade | o));
+    t.push_back(Box(first + 2, 55, r2, 79, 8.25, "Data urodzenia (dzień - miesiąc - rok)", TCell::Date, o));
+    t.push_back(Box(first + 3, 134, r2, R - 134, 8.25, "Numer PESEL", TCell::Pesel, o));
+    t.push_back(Box(first + 4, L, r3, 53 - L, 8.75, "Kraj", TCell::Text, o));
+    t.push_back(Box(first + 5, 53, r3, 91, 8.75, "Województwo", TCell::Text, o));
+    t.push_back(Box(first + 6, 144, r3, R - 144, 8.75, "Powiat", TCell::Text, o));
+    t.push_back(Box(first + 7, L, r4, 62 - L, 8.5, "Gmina", TCell::Text, o));
+    t.push_back(Box(first + 8, 62, r4, 94, 8.5, "Ulica", TCell::Text, o));
+    t.push_back(Box(first + 9, 156, r4, 20, 8.5, "Nr domu", TCell::Text, o));
+    t.push_back(Box(first + 10, 176, r4, R - 176, 8.5, "Nr lokalu", TCell::Text, o));
+    t.push_back(Box(first + 11, L, r5, 93 - L, 8.5, "Miejscowość", TCell::Text, o));
+    t.push_back(Box(first + 12, 93, r5, 30, 8.5, "Kod pocztowy", TCell::Text, quint16(o | sfAsTyped)));
+    t.push_back(Box(first + 13, 123, r5, R - 123, 8.5, "Poczta", TCell::Text, o));
+    return r5 + 8.5;
+}
+
+double Rows(TSheet& s, double y, const TRowsLayout& l, std::initializer_list<TRow> rows)
+{
+    const double w = l.boxW;
+    for (const TRow& r : rows) {
+        if (r.spouseBox) {
+            const double titleRight = l.right - 2 * w;
+            s.items.push_back(Text(l.left, y, titleRight - l.left, l.rowH, r.text, l.size, sfFramed | sfMiddle));
+            s.items.push_back(Box(r.box, titleRight, y, w, l.rowH, "", TCell::Amount));
+            s.items.push_back(Box(r.spouseBox, l.right - w, y, w, l.rowH, "", TCell::Amount, l.spouseOpts));
+        } else {
+            s.items.push_back(Text(l.left, y, l.right - w - l.left, l.rowH, r.text, l.size, sfFramed | sfMiddle));
+            s.items.push_back(Box(r.box, l.right - w, y, w, l.rowH, "", TCell::Amount));
+        }
+        y += l.rowH;
+    }
+    return y;
+}
+
+double PairHead(TSheet& s, double y, const TRowsLayout& l)
+{
+    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle | sfBold;
+    const double w = l.boxW;
+    s.items.push_back(Frame(l.left, y, l.right - 2 * w - l.left, 3.5, sfShade));
+    s.items.push_back(Text(l.right - 2 * w, y, w, 3.5, "Podatnik  zł, gr", 5.5, head));
+    s.items.push_back(Text(l.right - w, y, w, 3.5, "Małżonek  zł, gr", 5.5, quint16(head | (l.spouseOpts & sfSpouse))));
+    return y + 3.5;
+}
+
 }  // namespace SheetParts

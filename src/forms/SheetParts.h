@@ -1,7 +1,8 @@
 #pragma once
 // Parts that the sheets of several forms print alike: the notice at the top of page one, the
-// title frame with the form's symbol and version, and the frame of labelled lines under it
-// ("Podstawa prawna:", "Składający:" ...).
+// title frame with the form's symbol and version, the frame of labelled lines under it
+// ("Podstawa prawna:", "Składający:" ...), a person's identification and home address, rows
+// of a description with the box (or the taxpayer's and the spouse's boxes) at the right.
 
 #include "forms/Sheet.h"
 
@@ -41,5 +42,30 @@ double Labelled(TSheet& s, double y, double bottom, std::initializer_list<TLabel
 
 // The legal basis of the forms filed with the annual return.
 extern const char* const kArt45;
+
+// The identification and address of one person in five rows from y (42.5 mm), the frames from
+// L to R; `first` is the surname box, the next thirteen follow (first name, birth date, PESEL,
+// country, voivodeship, district, municipality, street, house, flat, town, postal code, post
+// office). Gives the y under the rows.
+double Person(TSheet& s, double y, int first, quint16 opts);
+
+// A row of a part: its description and one box in the right column, or two boxes (the
+// taxpayer's, the spouse's) in the two right columns.
+struct TRow {
+    const char* text;
+    int box;
+    int spouseBox = 0;
+};
+struct TRowsLayout {
+    double left = L, right = R;
+    double rowH = 8.5;
+    double boxW = 35;                // width of one amount column
+    double size = 6;                 // the descriptions' font size
+    quint16 spouseOpts = sfSpouse;   // options of the spouse's boxes
+};
+// The rows from y; gives the y under them.
+double Rows(TSheet& s, double y, const TRowsLayout& l, std::initializer_list<TRow> rows);
+// The heads "Podatnik" / "Małżonek" of the two right columns; gives the y under them.
+double PairHead(TSheet& s, double y, const TRowsLayout& l);
 
 }  // namespace SheetParts

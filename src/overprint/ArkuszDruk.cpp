@@ -4,7 +4,12 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 namespace {
+
+// Lines of a memo: stored joined by CR LF, older rows by a bare LF.
+const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
 
 int entryOf(const TSheetItem& it) { return it.kind == TSheetKind::Square && it.entry > 0 ? it.entry : it.box; }
 
@@ -72,7 +77,7 @@ void PrintSheetPage(TOverprintOutput& output, const TFormEntry& form, const TWsp
         case TCell::Text: p.Text(box, m.BoxText(box)); break;
         case TCell::Memo: {
             const QString t = m.BoxText(box);
-            p.Lines(box, t.isEmpty() ? QStringList() : t.split(QStringLiteral("\r\n")));
+            p.Lines(box, t.isEmpty() ? QStringList() : t.split(kLineBreak));
             break;
         }
         case TCell::Nip:

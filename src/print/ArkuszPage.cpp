@@ -5,7 +5,12 @@
 #include "forms/Rok2008.h"
 #include "register/NumWeryf.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+// Lines of a memo: stored joined by CR LF, older rows by a bare LF.
+const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
 
 TQRFormularz footerForm(int kind)
 {
@@ -126,7 +131,7 @@ void TArkuszPage::Fill(const TFormValues& m, const TRunSettings& settings)
         case TCell::Memo: {
             // Free text keeps its lines as typed.
             const QString t = hidden || !known ? QString() : m.BoxText(it.box);
-            if (auto* b = find<TQRMemoBox>(name)) b->setLines(t.isEmpty() ? QStringList() : t.split(QStringLiteral("\r\n")));
+            if (auto* b = find<TQRMemoBox>(name)) b->setLines(t.isEmpty() ? QStringList() : t.split(kLineBreak));
             break;
         }
         case TCell::Nip: SetText(name, NipForComb(text())); break;

@@ -207,7 +207,7 @@ TEST_F(PitDTest, WhatIsPrinted)
     EXPECT_FALSE(d.GetDruk(42));
     EXPECT_FALSE(d.GetDruk(53));
     type(d, 33, Amount());
-    d.P39 = QStringLiteral("remont");
+    d.SetBoxText(39, QStringLiteral("remont"));
     type(d, 50, Amount());
     EXPECT_TRUE(d.GetDruk(34));
     EXPECT_TRUE(d.GetDruk(42));

@@ -1,6 +1,7 @@
 // The complete printouts of the attachments read back from their PDFs: what lands in which
 // box of the sheet (pdftotext -bbox), the squares, the footer.
 
+#include "attachments/FPitD.h"
 #include "attachments/FPitM.h"
 #include "core/Config.h"
 #include "declarations/Formy.h"
@@ -100,4 +101,39 @@ TEST_F(AttachmentPrevTest, PitMOfTheSpouse)
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_FALSE(pages[0]->find<TQRCheckBox>(QStringLiteral("F29_1"))->Checked());
     EXPECT_TRUE(pages[0]->find<TQRCheckBox>(QStringLiteral("F29_2"))->Checked());
+}
+
+// PIT/D on its two pages: both spouses' identification whatever the filing method (they file
+// it together), the kind of expense on its lines as typed, the derived parts, the splits.
+TEST_F(AttachmentPrevTest, PitDOfBothSpouses)
+{
+    const int id = addTaxpayer(U("Wiśniewski"), U("Jan"),
+                               {{"Glowny", "PIT-37"}, {"Sposob", 0}, {"NIP", "526-000-12-46"},
+                                {"Pesel", "70030512345"}, {"DataUr", QDate(1970, 3, 5)}, {"Kraj", "Polska"},
+                                {"Miasto", U("łódź")}, {"KodPoczt", "90-001"}, {"MNazwisko", U("Wiśniewska")},
+                                {"MImie", U("żaneta")}, {"MNIP", "725-000-33-11"}, {"MMiasto", U("zgierz")}});
+    TPitD d;
+    ASSERT_TRUE(d.Load(id, 37));
+    typeAll(d, {{32, "4000"_zl}, {33, "1000"_zl}, {37, "1800"_zl}, {40, "2500.40"_zl}, {49, "900"_zl}});
+    d.SetBoxText(39, QStringLiteral("Remont mieszkania\r\nul. Długa 5"));
+    const QVector<TPdfPage> w = print(fkPitD, d);
+    ASSERT_EQ(w.size(), 2);
+    struct Case {
+        int page, box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 4, "WIŚNIEWSKI"}, {1, 5, "JAN"},          {1, 15, "ŁÓDŹ"},      {1, 16, "90-001"},
+        {1, 18, "WIŚNIEWSKA"}, {1, 19, "ŻANETA"},     {1, 29, "ZGIERZ"},    {1, 32, "4 000,00"},
+        {1, 33, "1 000,00"},  {1, 34, "3 000,00"},    {1, 37, "1 800,00"},  {1, 38, "1 200,00"},
+        {1, 35, ""},          {2, 40, "2 500,40"},    {2, 41, ""},          {2, 42, "2 500,40"},
+        {2, 44, "2 500,40"},  {2, 49, "900,00"},      {2, 51, "900,00"},    {2, 53, "900,00"},
+        {2, 57, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(in(w, fkPitD, c.page, c.box), U(c.text)) << c.box;
+    EXPECT_EQ(in(w, fkPitD, 2, 39, 0.2), U("Remont mieszkania ul. Długa 5"));
+    QString nip = in(w, fkPitD, 1, 2);
+    EXPECT_EQ(nip.remove(u' ').remove(u'-'), QStringLiteral("7250003311"));
+    // No footer on PIT/D.
+    EXPECT_EQ(footer(w, fkPitD, 1), QString());
 }
