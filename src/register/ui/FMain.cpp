@@ -41,6 +41,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -171,7 +172,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { runCommand(QStringLiteral("Popraw")); });
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& cur) {
-                if (!syncing_ && cur.isValid()) model_->setCurrentRow(cur.row());
+                if (syncing_ || !cur.isValid()) return;
+                picked_ = true;
+                model_->setCurrentRow(cur.row());
+                picked_ = false;
             });
     connect(model_, &QAbstractItemModel::modelReset, this, &TMainForm::showCurrentRow);
     connect(DM()->Podatnik, &TTable::currentChanged, this, &TMainForm::currentRowChanged);
@@ -738,8 +742,21 @@ void TMainForm::ReopenTablesAfter(const TCommand& command)
 void TMainForm::currentRowChanged()
 {
     showCurrentRow();
-    showNotes();
-    RefreshTaxpayerActions();
+    // A row the user picks shows at once. Many rows written one after another (a bulk entry,
+    // an import) move the current row on every write: there the notes and the commands follow
+    // once the burst is over.
+    if (picked_) {
+        showNotes();
+        RefreshTaxpayerActions();
+        return;
+    }
+    if (!rowShown_) return;
+    rowShown_ = false;
+    QTimer::singleShot(0, this, [this] {
+        rowShown_ = true;
+        showNotes();
+        RefreshTaxpayerActions();
+    });
 }
 
 void TMainForm::showCurrentRow()
