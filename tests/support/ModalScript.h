@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -47,11 +49,16 @@ private:
         steps_.pop_front();
         // Run outside the timer's own call: a timer does not fire again while its handler
         // runs, and a step may open the next modal window itself.
-        QTimer::singleShot(0, [s, w] {
+        QTimer::singleShot(0, [s, w = QPointer<QWidget>(w)] {
+            if (!w) return;
             // Typing and leaving boxes need the window to have the focus.
             QApplication::setActiveWindow(w);
             (void)QTest::qWaitForWindowActive(w);
             (*s)(w);
+            // A step stopped by a failed assertion leaves its window open: close it, so the test
+            // fails at once instead of waiting for a person until its time runs out.
+            if (::testing::Test::HasFatalFailure())
+                if (auto* d = qobject_cast<QDialog*>(w.data()); d && d->isVisible()) d->reject();
         });
     }
     std::deque<Step> steps_;
