@@ -25,8 +25,6 @@ protected:
     void otherTextExit(const TPoz&, const QString&) override;
     QString textColumn(const TPoz& p) const override;
     const TFieldNote* otherNote(const TPoz&) const override;
-    bool checkState(const QString& name) const override;
-    void checkClicked(const QString& name, bool checked) override;
     int spinValue(const TPoz&) const override { return model_.LiczbaDzieci(); }
     void spinExit(const TPoz&, int v) override { model_.SetLiczbaDzieci(v); }
     bool hasItemButton(int box) const override;
@@ -37,7 +35,6 @@ protected:
     std::optional<CompletionSource> completionSource(const TPoz& p) const override;
 
 private:
-    void spreadMonthSquares();
     // The child relief for the number of children into box 35 or 36 ("»", Enter when blank).
     void fillChildRelief(int box);
 

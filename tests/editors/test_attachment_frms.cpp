@@ -36,8 +36,8 @@ TEST_F(PitOFrmTest, DeductionsRecomputeTheTotalsAndSurviveSaveAndReopen)
     typeBox(14, QStringLiteral("0"));
     EXPECT_EQ(label(28), U("1 300,00"));
     EXPECT_FALSE(edit(21)->toolTip().isEmpty());   // above the internet limit: the note as hint
-    typeInto(frm->findChild<QWidget*>(QStringLiteral("D1Imie")), U("Ola"));
-    auto* jan = frm->findChild<QCheckBox*>(QStringLiteral("D15_1"));
+    typeInto(frm->findChild<QWidget*>(QStringLiteral("F65")), U("Ola"));
+    auto* jan = frm->findChild<QCheckBox*>(QStringLiteral("F68_2"));
     enter(jan);
     QTest::keyClick(jan, Qt::Key_Space);
     frm->PostBtnClick();
@@ -49,7 +49,7 @@ TEST_F(PitOFrmTest, DeductionsRecomputeTheTotalsAndSurviveSaveAndReopen)
     EXPECT_TRUE(edit(15)->IsEmpty());
     EXPECT_EQ(label(28), U("1 300,00"));
     EXPECT_EQ(frm->model().Dziecko(1).Imie, U("Ola"));
-    EXPECT_TRUE(frm->findChild<QCheckBox*>(QStringLiteral("D15_1"))->isChecked());
+    EXPECT_TRUE(frm->findChild<QCheckBox*>(QStringLiteral("F68_2"))->isChecked());
 }
 
 // A couple filing individually for a while: saving PIT/O then keeps the spouse's amounts,
@@ -86,7 +86,7 @@ TEST_F(PitOFrmTest, SpouseAmountsOutlastASaveUnderIndividualFiling)
 TEST_F(PitOFrmTest, TextBoxesTakeNoMoreThanTheirColumnsHold)
 {
     open(jointTaxpayer(), 1);
-    checkTextLimits({{"F44", 100}, {"F46", 30}, {"F48", 10}, {"F61", 30}, {"D2Imie", 50}, {"FMNazwisko", 50}});
+    checkTextLimits({{"F44", 100}, {"F46", 30}, {"F48", 10}, {"F61", 30}, {"F95", 50}, {"FMNazwisko", 50}});
     EXPECT_EQ(frm->model().Tekst(44).size(), 100);
     EXPECT_EQ(frm->model().Dziecko(2).Imie.size(), 50);
 }
@@ -111,7 +111,7 @@ TEST_F(PitOFrmTest, PartsShownByAttachmentNumberFilingAndMainForm)
         EXPECT_EQ(!frm->boxControl(23)->isHidden(), c.b6) << what;
         EXPECT_EQ(!frm->boxControl(52)->isHidden(), true) << what;   // donations on every attachment
         EXPECT_EQ(!frm->boxControl(53)->isHidden(), c.spouse) << what;
-        EXPECT_EQ(frm->findChild<QWidget*>(QStringLiteral("D16_1"))->isEnabled(), c.spouse) << what;
+        EXPECT_EQ(frm->findChild<QWidget*>(QStringLiteral("F81_2"))->isEnabled(), c.spouse) << what;
     }
 }
 
