@@ -65,6 +65,19 @@ double otherRow(TSheet& s, double y, const char* nr, int kind)
     return y + h;
 }
 
+// The total of a part (boxes `box` and box + 1) and the note under it on where the totals go;
+// gives the y below the note.
+double totalRow(TSheet& s, double y, const char* nr, const char* text, int box, const char* note, double noteH)
+{
+    s.items.push_back(number(y, kRowH, nr));
+    s.items.push_back(Text(L + kNrW, y, kPX - L - kNrW, kRowH, text, 6.5, sfFramed | sfMiddle | sfBold));
+    s.items.push_back(Box(box, kPX, y, kColW, kRowH, "", TCell::Amount));
+    s.items.push_back(Box(box + 1, kMX, y, kColW, kRowH, "", TCell::Amount, sfSpouse));
+    y += kRowH;
+    s.items.push_back(Text(L, y + 1.5, R - L, noteH, note, 6, sfNoEditor));
+    return y + 1.5 + noteH;
+}
+
 TSheetItem pageNumber(int page)
 {
     const QByteArray t = "PIT/O(14)   " + QByteArray::number(page) + "/3";
@@ -106,16 +119,10 @@ TSheet page1()
               {"5.", "Wydatki z tytułu użytkowania sieci Internet w lokalu (budynku) będącym miejscem zamieszkania", 21},
               {"6.", "Wydatki na nabycie nowych technologii", 23}});
     y = otherRow(s, y, "7.", 25);
-    t.push_back(number(y, kRowH, "8."));
-    t.push_back(Text(L + kNrW, y, kPX - L - kNrW, kRowH, "Razem (suma kwot z wierszy od 1 do 7)", 6.5,
-                     sfFramed | sfMiddle | sfBold));
-    t.push_back(Box(28, kPX, y, kColW, kRowH, "", TCell::Amount));
-    t.push_back(Box(29, kMX, y, kColW, kRowH, "", TCell::Amount, sfSpouse));
-    y += kRowH;
-    t.push_back(Text(L, y + 1.5, R - L, 7,
-                     "Kwoty z poz. 28 i 29 przenosi się do zeznania PIT-36 (poz. 139 i 140) albo PIT-37 (poz. 93 i "
-                     "94). Odliczeń w części B dokonuje się tylko w załączniku nr 1.",
-                     6, sfNoEditor));
+    totalRow(s, y, "8.", "Razem (suma kwot z wierszy od 1 do 7)", 28,
+             "Kwoty z poz. 28 i 29 przenosi się do zeznania PIT-36 (poz. 139 i 140) albo PIT-37 (poz. 93 i 94). "
+             "Odliczeń w części B dokonuje się tylko w załączniku nr 1.",
+             7);
     t.push_back(pageNumber(1));
     return s;
 }
@@ -168,17 +175,10 @@ TSheet page2()
     t.push_back(Box(36, kMX, y, kColW, h, "", TCell::Amount, sfSpouse));
     y = rows(s, y + h, {{"4.", "Ulga, o której mowa w art. 27g ustawy", 37}});
     y = otherRow(s, y, "5.", 39);
-    t.push_back(number(y, kRowH, "6."));
-    t.push_back(Text(L + kNrW, y, kPX - L - kNrW, kRowH, "Razem (suma kwot z wierszy od 1 do 5)", 6.5,
-                     sfFramed | sfMiddle | sfBold));
-    t.push_back(Box(42, kPX, y, kColW, kRowH, "", TCell::Amount));
-    t.push_back(Box(43, kMX, y, kColW, kRowH, "", TCell::Amount, sfSpouse));
-    y += kRowH;
-    t.push_back(Text(L, y + 1.5, R - L, 4,
-                     "Kwoty z poz. 42 i 43 przenosi się do zeznania PIT-36 (poz. 180 i 181) albo PIT-37 (poz. 114 i "
-                     "115).",
-                     6, sfNoEditor));
-    y += 7;
+    y = totalRow(s, y, "6.", "Razem (suma kwot z wierszy od 1 do 5)", 42,
+                 "Kwoty z poz. 42 i 43 przenosi się do zeznania PIT-36 (poz. 180 i 181) albo PIT-37 (poz. 114 i 115).",
+                 4) +
+        1.5;
     // D. Donations for public benefit.
     t.push_back(Head(L, y, R - L, 5, "D. INFORMACJA O DAROWIZNACH PRZEKAZANYCH NA CELE POŻYTKU PUBLICZNEGO"));
     t.push_back(Text(L, y + 5, R - L, 6,
