@@ -29,6 +29,14 @@ struct TTitle {
 };
 double TaxpayerFirstPage(TSheet& s, const TTitle& title, int purposeEntry);
 
+// The first page of a return a couple may file jointly (PIT-36, PIT-37): the NIPs of the
+// taxpayer (1) and the spouse (2), the office-only boxes 3 and 4, the title with the year (5),
+// who files, the filing method (box 6, squares with overprint entries modeEntry .. + 3), the
+// art. 29 ust. 4 squares (7, 8), part A with the office (9) and the purpose (10, entries
+// purposeEntry and the next), part B with the taxpayer (11 .. 24) and the spouse (25 .. 38).
+// The caller adds the footer.
+void CoupleFirstPage(TSheet& s, const TTitle& title, int modeEntry, int purposeEntry);
+
 // The 1% request from y under its part heading `head`: the limit against the tax due (box
 // `taxDue`), the organisation's name, its KRS number and the amount (boxes first .. first + 2).
 // Gives the y below it.

@@ -16,37 +16,37 @@ using namespace BoxTable;
 
 // Every amount box of the form, in form order.
 constexpr TBoxDef kBoxes[] = {
-    // year of the earlier exemption: taxpayer, spouse
-    Derived(43, D::Custom), Derived(44, D::Custom, {}, S),
+    // year of the earlier exemption: taxpayer, spouse (0 or after 2000, see SetRok)
+    CountBox(43, "P43", 0), CountBox(44, "P44", 0, S),
     // D.1 taxpayer rows 1-8 (typed parts of the foreign rows kept apart), row 9 totals
     Typed(45, "P45", D::Custom, K), Typed(46, "P46", D::Custom, K), Derived(47, D::NonZero),
-    Derived(48, D::NonZero), Typed(49, "P49"), Typed(50, "P50"), Derived(51, D::Custom), Typed(52, "P52"),
+    Derived(48, D::NonZero), TypedWhole(49, "P49"), Typed(50, "P50"), Derived(51, D::Custom), TypedWhole(52, "P52"),
     FromAttachment(53, D::Custom), FromAttachment(54, D::Custom), FromAttachment(55, D::NonZero),
-    FromAttachment(56, D::NonZero), Typed(57, "P57"), FromAttachment(58, D::Custom), Typed(59, "P59"),
-    Typed(60, "P60"), Derived(61, D::NonZero), Derived(62, D::NonZero), Typed(63, "P63"),
+    FromAttachment(56, D::NonZero), TypedWhole(57, "P57"), FromAttachment(58, D::Custom), Typed(59, "P59"),
+    Typed(60, "P60"), Derived(61, D::NonZero), Derived(62, D::NonZero), TypedWhole(63, "P63"),
     Typed(64, "P64", D::Custom, K), Typed(65, "P65", D::Custom, K), Derived(66, D::NonZero),
-    Derived(67, D::NonZero), Typed(68, "P68"), Typed(69, "P69", D::Custom, K), Typed(70, "P70", D::Custom, K),
-    Derived(71, D::NonZero), Derived(72, D::NonZero), Typed(73, "P73"), Typed(74, "P74", D::Custom, K),
-    Typed(75, "P75", D::Custom, K), Derived(76, D::NonZero), Derived(77, D::NonZero), Typed(78, "P78"),
+    Derived(67, D::NonZero), TypedWhole(68, "P68"), Typed(69, "P69", D::Custom, K), Typed(70, "P70", D::Custom, K),
+    Derived(71, D::NonZero), Derived(72, D::NonZero), TypedWhole(73, "P73"), Typed(74, "P74", D::Custom, K),
+    Typed(75, "P75", D::Custom, K), Derived(76, D::NonZero), Derived(77, D::NonZero), TypedWhole(78, "P78"),
     Typed(79, "P79", D::Custom, K), Typed(80, "P80", D::Custom, K), Derived(81, D::NonZero),
-    Derived(82, D::NonZero), Typed(83, "P83"), Derived(84, D::Custom), Derived(85, D::Custom),
-    Derived(86, D::Custom), Derived(87, D::Custom),
+    Derived(82, D::NonZero), TypedWhole(83, "P83"), Derived(84, D::Custom), Derived(85, D::Custom),
+    Derived(86, D::Custom), Derived(87, D::Custom, W),
     // D.2 spouse rows 1-8, row 9 totals
     Typed(88, "P88", D::Custom, S | K), Typed(89, "P89", D::Custom, S | K), Derived(90, D::NonZero, {}, S),
-    Derived(91, D::NonZero, {}, S), Typed(92, "P92", D::Filled, S), Typed(93, "P93", D::Filled, S),
-    Derived(94, D::Custom, {}, S), Typed(95, "P95", D::Filled, S), FromAttachment(96, D::Custom, S),
+    Derived(91, D::NonZero, {}, S), TypedWhole(92, "P92", S), Typed(93, "P93", D::Filled, S),
+    Derived(94, D::Custom, {}, S), TypedWhole(95, "P95", S), FromAttachment(96, D::Custom, S),
     FromAttachment(97, D::Custom, S), FromAttachment(98, D::NonZero, S), FromAttachment(99, D::NonZero, S),
-    Typed(100, "P100", D::Filled, S), FromAttachment(101, D::Custom, S), Typed(102, "P102", D::Filled, S),
+    TypedWhole(100, "P100", S), FromAttachment(101, D::Custom, S), Typed(102, "P102", D::Filled, S),
     Typed(103, "P103", D::Filled, S), Derived(104, D::NonZero, {}, S), Derived(105, D::NonZero, {}, S),
-    Typed(106, "P106", D::Filled, S), Typed(107, "P107", D::Custom, S | K), Typed(108, "P108", D::Custom, S | K),
-    Derived(109, D::NonZero, {}, S), Derived(110, D::NonZero, {}, S), Typed(111, "P111", D::Filled, S),
+    TypedWhole(106, "P106", S), Typed(107, "P107", D::Custom, S | K), Typed(108, "P108", D::Custom, S | K),
+    Derived(109, D::NonZero, {}, S), Derived(110, D::NonZero, {}, S), TypedWhole(111, "P111", S),
     Typed(112, "P112", D::Custom, S | K), Typed(113, "P113", D::Custom, S | K), Derived(114, D::NonZero, {}, S),
-    Derived(115, D::NonZero, {}, S), Typed(116, "P116", D::Filled, S), Typed(117, "P117", D::Custom, S | K),
+    Derived(115, D::NonZero, {}, S), TypedWhole(116, "P116", S), Typed(117, "P117", D::Custom, S | K),
     Typed(118, "P118", D::Custom, S | K), Derived(119, D::NonZero, {}, S), Derived(120, D::NonZero, {}, S),
-    Typed(121, "P121", D::Filled, S), Typed(122, "P122", D::Custom, S | K), Typed(123, "P123", D::Custom, S | K),
-    Derived(124, D::NonZero, {}, S), Derived(125, D::NonZero, {}, S), Typed(126, "P126", D::Filled, S),
+    TypedWhole(121, "P121", S), Typed(122, "P122", D::Custom, S | K), Typed(123, "P123", D::Custom, S | K),
+    Derived(124, D::NonZero, {}, S), Derived(125, D::NonZero, {}, S), TypedWhole(126, "P126", S),
     Derived(127, D::Custom, {}, S), Derived(128, D::Custom, {}, S), Derived(129, D::Custom, {}, S),
-    Derived(130, D::Custom, {}, S),
+    Derived(130, D::Custom, W, S),
     // D.3 minor children (PIT/M): income, advances
     FromAttachment(131, D::Custom), FromAttachment(132, D::Custom, S), FromAttachment(133, D::Custom),
     FromAttachment(134, D::Custom, S),
@@ -70,46 +70,58 @@ constexpr TBoxDef kBoxes[] = {
     FromAttachment(180, D::Positive, K), FromAttachment(181, D::Positive, S | K), Typed(182, "P182", D::Positive, K),
     Derived(183, D::Custom), Derived(184, D::Custom), Derived(185, D::Always), Typed(186, "P186"),
     Typed(187, "P187", D::Filled, S), Derived(188, D::Always, W), Derived(189, D::Always), Derived(190, D::Always),
-    Derived(191, D::Always), Typed(192, "P192"),
+    Derived(191, D::Always), TypedWhole(192, "P192"),
     // H. flat-rate taxes settled in the return
-    Typed(193, "P193"), Typed(194, "P194", D::Filled, S), Typed(195, "P195"), Typed(196, "P196", D::Filled, S),
+    TypedWhole(193, "P193"), TypedWhole(194, "P194", S), TypedWhole(195, "P195"), TypedWhole(196, "P196", S),
     Typed(197, "P197"), Typed(198, "P198", D::Filled, S), Typed(199, "P199", D::Filled, K),
     Typed(200, "P200", D::Filled, S | K), Typed(201, "P201"), Typed(202, "P202", D::Filled, S),
     Derived(203, D::Custom, W), Derived(204, D::Custom, W, S), Derived(205, D::Custom, W),
-    Derived(206, D::Custom, W, S), Derived(207, D::Always), Derived(208, D::Always),
+    Derived(206, D::Custom, W, S), Derived(207, D::Always, W), Derived(208, D::Always, W),
     // M. monthly schedules: flat-rate tax, interest, advances (taxpayer 12, spouse 12 each)
-    Typed(209, "P209"), Typed(210, "P210"), Typed(211, "P211"), Typed(212, "P212"), Typed(213, "P213"),
-    Typed(214, "P214"), Typed(215, "P215"), Typed(216, "P216"), Typed(217, "P217"), Typed(218, "P218"),
-    Typed(219, "P219"), Typed(220, "P220"), Typed(221, "P221", D::Filled, S), Typed(222, "P222", D::Filled, S),
-    Typed(223, "P223", D::Filled, S), Typed(224, "P224", D::Filled, S), Typed(225, "P225", D::Filled, S),
-    Typed(226, "P226", D::Filled, S), Typed(227, "P227", D::Filled, S), Typed(228, "P228", D::Filled, S),
-    Typed(229, "P229", D::Filled, S), Typed(230, "P230", D::Filled, S), Typed(231, "P231", D::Filled, S),
-    Typed(232, "P232", D::Filled, S), Typed(233, "P233"), Typed(234, "P234"), Typed(235, "P235"),
-    Typed(236, "P236"), Typed(237, "P237"), Typed(238, "P238"), Typed(239, "P239"), Typed(240, "P240"),
-    Typed(241, "P241"), Typed(242, "P242"), Typed(243, "P243"), Typed(244, "P244"),
-    Typed(245, "P245", D::Filled, S), Typed(246, "P246", D::Filled, S), Typed(247, "P247", D::Filled, S),
-    Typed(248, "P248", D::Filled, S), Typed(249, "P249", D::Filled, S), Typed(250, "P250", D::Filled, S),
-    Typed(251, "P251", D::Filled, S), Typed(252, "P252", D::Filled, S), Typed(253, "P253", D::Filled, S),
-    Typed(254, "P254", D::Filled, S), Typed(255, "P255", D::Filled, S), Typed(256, "P256", D::Filled, S),
-    Typed(257, "P257"), Typed(258, "P258"), Typed(259, "P259"), Typed(260, "P260"), Typed(261, "P261"),
-    Typed(262, "P262"), Typed(263, "P263"), Typed(264, "P264"), Typed(265, "P265"), Typed(266, "P266"),
-    Typed(267, "P267"), Typed(268, "P268"), Typed(269, "P269", D::Filled, S), Typed(270, "P270", D::Filled, S),
-    Typed(271, "P271", D::Filled, S), Typed(272, "P272", D::Filled, S), Typed(273, "P273", D::Filled, S),
-    Typed(274, "P274", D::Filled, S), Typed(275, "P275", D::Filled, S), Typed(276, "P276", D::Filled, S),
-    Typed(277, "P277", D::Filled, S), Typed(278, "P278", D::Filled, S), Typed(279, "P279", D::Filled, S),
-    Typed(280, "P280", D::Filled, S), Typed(281, "P281"), Typed(282, "P282"), Typed(283, "P283"),
-    Typed(284, "P284"), Typed(285, "P285"), Typed(286, "P286"), Typed(287, "P287"), Typed(288, "P288"),
-    Typed(289, "P289"), Typed(290, "P290"), Typed(291, "P291"), Typed(292, "P292"),
-    Typed(293, "P293", D::Filled, S), Typed(294, "P294", D::Filled, S), Typed(295, "P295", D::Filled, S),
-    Typed(296, "P296", D::Filled, S), Typed(297, "P297", D::Filled, S), Typed(298, "P298", D::Filled, S),
-    Typed(299, "P299", D::Filled, S), Typed(300, "P300", D::Filled, S), Typed(301, "P301", D::Filled, S),
-    Typed(302, "P302", D::Filled, S), Typed(303, "P303", D::Filled, S), Typed(304, "P304", D::Filled, S),
+    TypedWhole(209, "P209"), TypedWhole(210, "P210"), TypedWhole(211, "P211"), TypedWhole(212, "P212"), TypedWhole(213, "P213"),
+    TypedWhole(214, "P214"), TypedWhole(215, "P215"), TypedWhole(216, "P216"), TypedWhole(217, "P217"), TypedWhole(218, "P218"),
+    TypedWhole(219, "P219"), TypedWhole(220, "P220"), TypedWhole(221, "P221", S), TypedWhole(222, "P222", S),
+    TypedWhole(223, "P223", S), TypedWhole(224, "P224", S), TypedWhole(225, "P225", S),
+    TypedWhole(226, "P226", S), TypedWhole(227, "P227", S), TypedWhole(228, "P228", S),
+    TypedWhole(229, "P229", S), TypedWhole(230, "P230", S), TypedWhole(231, "P231", S),
+    TypedWhole(232, "P232", S), TypedWhole(233, "P233"), TypedWhole(234, "P234"), TypedWhole(235, "P235"),
+    TypedWhole(236, "P236"), TypedWhole(237, "P237"), TypedWhole(238, "P238"), TypedWhole(239, "P239"), TypedWhole(240, "P240"),
+    TypedWhole(241, "P241"), TypedWhole(242, "P242"), TypedWhole(243, "P243"), TypedWhole(244, "P244"),
+    TypedWhole(245, "P245", S), TypedWhole(246, "P246", S), TypedWhole(247, "P247", S),
+    TypedWhole(248, "P248", S), TypedWhole(249, "P249", S), TypedWhole(250, "P250", S),
+    TypedWhole(251, "P251", S), TypedWhole(252, "P252", S), TypedWhole(253, "P253", S),
+    TypedWhole(254, "P254", S), TypedWhole(255, "P255", S), TypedWhole(256, "P256", S),
+    TypedWhole(257, "P257"), TypedWhole(258, "P258"), TypedWhole(259, "P259"), TypedWhole(260, "P260"), TypedWhole(261, "P261"),
+    TypedWhole(262, "P262"), TypedWhole(263, "P263"), TypedWhole(264, "P264"), TypedWhole(265, "P265"), TypedWhole(266, "P266"),
+    TypedWhole(267, "P267"), TypedWhole(268, "P268"), TypedWhole(269, "P269", S), TypedWhole(270, "P270", S),
+    TypedWhole(271, "P271", S), TypedWhole(272, "P272", S), TypedWhole(273, "P273", S),
+    TypedWhole(274, "P274", S), TypedWhole(275, "P275", S), TypedWhole(276, "P276", S),
+    TypedWhole(277, "P277", S), TypedWhole(278, "P278", S), TypedWhole(279, "P279", S),
+    TypedWhole(280, "P280", S), TypedWhole(281, "P281"), TypedWhole(282, "P282"), TypedWhole(283, "P283"),
+    TypedWhole(284, "P284"), TypedWhole(285, "P285"), TypedWhole(286, "P286"), TypedWhole(287, "P287"), TypedWhole(288, "P288"),
+    TypedWhole(289, "P289"), TypedWhole(290, "P290"), TypedWhole(291, "P291"), TypedWhole(292, "P292"),
+    TypedWhole(293, "P293", S), TypedWhole(294, "P294", S), TypedWhole(295, "P295", S),
+    TypedWhole(296, "P296", S), TypedWhole(297, "P297", S), TypedWhole(298, "P298", S),
+    TypedWhole(299, "P299", S), TypedWhole(300, "P300", S), TypedWhole(301, "P301", S),
+    TypedWhole(302, "P302", S), TypedWhole(303, "P303", S), TypedWhole(304, "P304", S),
     // O. 1% for an organisation of public benefit
     Typed(307, "KwotaOPP"),
     // R. attachment counts, statements, certificates, reports
-    Derived(311, D::Custom), Derived(312, D::Custom), Derived(313, D::Custom), Derived(314, D::Custom),
-    Derived(315, D::Custom), Derived(316, D::Custom), Derived(317, D::Custom), Derived(318, D::Custom),
-    Derived(319, D::Custom), Derived(320, D::Positive), Derived(321, D::Positive), Derived(322, D::Positive),
+    Derived(311, D::Custom, W), Derived(312, D::Custom, W), Derived(313, D::Custom, W), Derived(314, D::Custom, W),
+    Derived(315, D::Custom, W), Derived(316, D::Custom, W), Derived(317, D::Custom, W), Derived(318, D::Custom, W),
+    Derived(319, D::Custom, W), CountBox(320, "P320", StalePit36::kLiczbaDo - 1),
+    CountBox(321, "P321", StalePit36::kLiczbaDo - 1), CountBox(322, "P322", StalePit36::kLiczbaDo - 1),
+    // The boxes that are not amounts: art. 29 ust. 4, section C (the spouse's squares as boxes
+    // of their own), the sources of the losses, supplementary information, the consent, PIT/D.
+    SquareBox(7, "P7"), SquareBox(8, "P8", 1, SquareRule::Free, S),
+    SquareBox(39, "P39"), SquareBox(40, "P40"), SquareBox(41, "P41"), SquareBox(42, "P42"),
+    SquareBox(StalePit36::kKwadratyMalzonka, "P39a", 1, SquareRule::Free, S),
+    SquareBox(StalePit36::kKwadratyMalzonka + 1, "P40a", 1, SquareRule::Free, S),
+    SquareBox(StalePit36::kKwadratyMalzonka + 2, "P41a", 1, SquareRule::Free, S),
+    SquareBox(StalePit36::kKwadratyMalzonka + 3, "P42a", 1, SquareRule::Free, S),
+    TextBox(StalePit36::kStraty, "Straty"), MemoBox(308, "P308"), TextBox(309, "P309"), SquareBox(310, "P310"),
+    SquareBox(323, "P323", 2, SquareRule::AtMostOne), SquareBox(324, "P324", 3, SquareRule::AtMostOne),
+    MemoBox(325, "P325"),
 };
 
 const TDeklaracjaDef kDef{
@@ -117,7 +129,7 @@ const TDeklaracjaDef kDef{
     {"P10_1", "P10_2"},
     {305, 306, 307},
     TIdVerifyRules{9, 10, true, true, {1, 2}},
-    10, 6,
+    10, 6, 328,
 };
 
 // Typed boxes that show typed part + foreign part: side, foreign row, revenue box, costs box.
@@ -177,12 +189,6 @@ TPit36::TPit36()
 void TPit36::Clear()
 {
     TDeklaracja::Clear();
-    P7 = p8_ = false;
-    for (auto& k : kwadrat_) k[0] = k[1] = false;
-    rok_[0] = rok_[1] = 0;
-    liczba_[0] = liczba_[1] = liczba_[2] = 0;
-    p323_[0] = p323_[1] = false;
-    p324_[0] = p324_[1] = p324_[2] = false;
     pitB_[0] = pitB_[1] = 0;
     pitD_ = pit2K_ = false;
     for (int s = 0; s < 2; ++s) {
@@ -194,11 +200,6 @@ void TPit36::Clear()
         utrata_[s][0] = utrata_[s][1] = Amount();
     }
     pitO_ = 0;
-    Straty.clear();
-    P308.clear();
-    P309.clear();
-    P310 = false;
-    P325.clear();
 }
 
 void TPit36::SetSposob(int code)
@@ -214,6 +215,13 @@ bool TPit36::CarriesForeignIncome(int box) const
 {
     for (const TForeignRow& r : kForeignRows)
         if (box == r.revenue || box == r.costs) return HasPitZG(r.side) && (r.side == stPodatnik || IsJoint());
+    return false;
+}
+
+bool TPit36::IsForeignIncomeBox(int box)
+{
+    for (const TForeignRow& r : kForeignRows)
+        if (box == r.revenue || box == r.costs) return true;
     return false;
 }
 
@@ -239,30 +247,29 @@ void TPit36::setUtrata(int box, int part, Amount a)
 void TPit36::SetRok(int box, int year)
 {
     if ((box != 43 && box != 44) || (year != 0 && year <= StalePit36::kRokOd)) return;
-    rok_[box == 44 ? 1 : 0] = year;
-    set(box, count(year));
-}
-
-void TPit36::SetLiczba(int box, int n)
-{
-    if (box < 320 || box > 322 || n < 0 || n >= StalePit36::kLiczbaDo) return;
-    liczba_[box - 320] = n;
-    set(box, count(n));
+    SetCount(box, year);
 }
 
 void TPit36::SetKwadrat(int box, int side, bool flag)
 {
-    if (box >= 39 && box <= 42 && (side == 0 || side == 1)) kwadrat_[box - 39][side] = flag;
+    if (box >= 39 && box <= 42 && (side == 0 || side == 1)) SetSquare(side == 0 ? box : SpouseSquare(box), 0, flag);
 }
 
 bool TPit36::GetKwadrat(int box, int side) const
 {
     if (box < 39 || box > 42 || (side != 0 && side != 1)) return false;
-    return kwadrat_[box - 39][side] && (side == 0 || IsJoint());
+    return Square(side == 0 ? box : SpouseSquare(box));
 }
 
-void TPit36::SetPit323(int square, bool flag) { SetExclusiveSquare(p323_, 2, square, flag); }
-void TPit36::SetPit324(int square, bool flag) { SetExclusiveSquare(p324_, 3, square, flag); }
+QString TPit36::BoxText(int box) const
+{
+    if (box != 319) return TDeklaracja::BoxText(box);
+    const int nip1 = int(nip1_[0]) + int(nip1_[1]);
+    const int nip3 = int(nip3_[0]) + int(nip3_[1]);
+    if (nip1 == 0 && nip3 == 0) return {};
+    const QString blanks(14, u' ');
+    return (nip1 > 0 ? QString::number(nip1) : QString()) + blanks + (nip3 > 0 ? QString::number(nip3) : QString());
+}
 
 bool TPit36::AcceptField(int box, Amount& value)
 {
@@ -287,16 +294,14 @@ bool TPit36::rowInUse(int side) const
 bool TPit36::DrukCustom(int box) const
 {
     switch (box) {
-    case 43:
-    case 44: return Rok(box) != 0;
     case 51: return GetDruk(50);
     case 94: return GetDruk(93);
     case 53:
     case 54: return !GetPole(53).isZero() || !GetPole(54).isZero() || filled(57);
     case 96:
     case 97: return !GetPole(96).isZero() || !GetPole(97).isZero() || filled(100);
-    case 58: return kwadrat_[41 - 39][0] || !GetPole(58).isZero();
-    case 101: return kwadrat_[41 - 39][1] || !GetPole(101).isZero();
+    case 58: return Square(41) || !GetPole(58).isZero();
+    case 101: return Square(SpouseSquare(41)) || !GetPole(101).isZero();
     case 84:
     case 85:
     case 86:
@@ -447,52 +452,10 @@ void TPit36::LoadAttachments()
 void TPit36::LoadRow(const TTable* t)
 {
     TDeklaracja::LoadRow(t);
-    const bool joint = IsJoint();
-    P7 = t->asBool(QStringLiteral("P7"));
-    p8_ = joint && t->asBool(QStringLiteral("P8"));
-    for (int b = 39; b <= 42; ++b) {
-        kwadrat_[b - 39][0] = t->asBool(QStringLiteral("P%1").arg(b));
-        kwadrat_[b - 39][1] = joint && t->asBool(QStringLiteral("P%1a").arg(b));
-    }
-    SetRok(43, t->asInt(QStringLiteral("P43")));
-    SetRok(44, joint ? t->asInt(QStringLiteral("P44")) : 0);
+    // Years and counts stored out of range (by hand or by another program) are not taken.
+    for (int box : {43, 44})
+        if (const int year = Count(box); year != 0 && year <= StalePit36::kRokOd) SetCount(box, 0);
     set(307, TruncToTenGrosz(GetPole(307)));
-    Straty = t->asString(QStringLiteral("Straty"));
-    P308 = TextLines(t->asString(QStringLiteral("P308")));
-    P309 = t->asString(QStringLiteral("P309"));
-    P310 = t->asBool(QStringLiteral("P310"));
-    for (int b = 320; b <= 322; ++b) SetLiczba(b, t->asInt(QStringLiteral("P%1").arg(b)));
-    SetPit323(1, t->asBool(QStringLiteral("P323_1")));
-    SetPit323(2, t->asBool(QStringLiteral("P323_2")));
-    SetPit324(1, t->asBool(QStringLiteral("P324_1")));
-    SetPit324(2, t->asBool(QStringLiteral("P324_2")));
-    SetPit324(3, t->asBool(QStringLiteral("P324_3")));
-    P325 = TextLines(t->asString(QStringLiteral("P325")));
-}
-
-void TPit36::SaveRow(TTable* t) const
-{
-    TDeklaracja::SaveRow(t);
-    const bool joint = IsJoint();
-    t->setValue(QStringLiteral("P7"), P7);
-    t->setValue(QStringLiteral("P8"), joint && p8_);
-    for (int b = 39; b <= 42; ++b) {
-        t->setValue(QStringLiteral("P%1").arg(b), kwadrat_[b - 39][0]);
-        t->setValue(QStringLiteral("P%1a").arg(b), joint && kwadrat_[b - 39][1]);
-    }
-    t->setValue(QStringLiteral("P43"), rok_[0]);
-    t->setValue(QStringLiteral("P44"), joint ? rok_[1] : 0);
-    t->setValue(QStringLiteral("Straty"), Straty);
-    t->setValue(QStringLiteral("P308"), JoinLines(P308));
-    t->setValue(QStringLiteral("P309"), P309);
-    t->setValue(QStringLiteral("P310"), P310);
-    for (int b = 320; b <= 322; ++b) t->setValue(QStringLiteral("P%1").arg(b), liczba_[b - 320]);
-    t->setValue(QStringLiteral("P323_1"), p323_[0]);
-    t->setValue(QStringLiteral("P323_2"), p323_[1]);
-    t->setValue(QStringLiteral("P324_1"), p324_[0]);
-    t->setValue(QStringLiteral("P324_2"), p324_[1]);
-    t->setValue(QStringLiteral("P324_3"), p324_[2]);
-    t->setValue(QStringLiteral("P325"), JoinLines(P325));
 }
 
 Amount TPit36::foreignIncomeTotal(int side) const
@@ -693,9 +656,9 @@ void TPit36::Verify() const
     const bool pitDBoxes = !p(147).isZero() || !p(150).isZero() || !p(182).isZero();
     if (pitDBoxes && !pitD_) {
         const QString t = QStringLiteral("Należy zaznaczyć właściwy kwadrat");
-        if (!p323_[0] && !p323_[1]) AddError(323, t);
-        if (!p324_[0] && !p324_[1] && !p324_[2]) AddError(324, t);
-        if (JoinLines(P325).trimmed().isEmpty())
+        if (!Square(323, 1) && !Square(323, 2)) AddError(323, t);
+        if (!Square(324, 1) && !Square(324, 2) && !Square(324, 3)) AddError(324, t);
+        if (BoxText(325).trimmed().isEmpty())
             AddError(325, QStringLiteral("Należy podać NIP, nazwisko i imię małżonka oraz urząd, do którego został "
                                          "złożony PIT/D"));
     }

@@ -6,6 +6,7 @@
 // under joint filing.
 
 #include "declarations/Deklaracja.h"
+#include "declarations/StalePit36.h"
 
 #include <QStringList>
 
@@ -33,6 +34,8 @@ public:
     bool MayTypePitDBoxes() const { return !pitD_ && !IsJoint(); }
     // Whether a typed income box also carries PIT/ZG income (the box shows typed + foreign).
     bool CarriesForeignIncome(int box) const;
+    // Whether box n is a typed income box that takes PIT/ZG income when its side has PIT/ZG.
+    static bool IsForeignIncomeBox(int box);
     // The foreign part inside such a box.
     Amount ForeignPart(int box) const;
 
@@ -46,31 +49,35 @@ public:
     Amount UtrataGosp(int box) const { return utrata_[box == 156 ? 1 : 0][0]; }
     Amount UtrataRol(int box) const { return utrata_[box == 156 ? 1 : 0][1]; }
 
-    // Years of boxes 43 and 44: 0 or after 2000.
+    // Years of boxes 43 and 44: 0 or after 2000; the spouse's counts only under joint filing.
     void SetRok(int box, int year);
-    int Rok(int box) const { return rok_[box == 44 ? 1 : 0]; }
+    int Rok(int box) const { return box == 43 ? Count(43) : box == 44 && IsJoint() ? Count(44) : 0; }
     // Counts of boxes 320 to 322: below 100.
-    void SetLiczba(int box, int count);
-    int Liczba(int box) const { return box >= 320 && box <= 322 ? liczba_[box - 320] : 0; }
+    void SetLiczba(int box, int count)
+    {
+        if (box >= 320 && box <= 322) SetCount(box, count);
+    }
+    int Liczba(int box) const { return box >= 320 && box <= 322 ? Count(box) : 0; }
 
-    // Art. 29 ust. 4 squares; the spouse's counts only under joint filing.
-    bool P7 = false;
-    bool GetP8() const { return IsJoint() && p8_; }
-    void SetP8(bool flag) { p8_ = flag; }
+    // The squares 7 and 8 (art. 29 ust. 4), 39 to 42 of section C (the spouse's "a" squares are
+    // the boxes SpouseSquare(39) .. SpouseSquare(42)), 310 (consent), 323 (1..2) and 324 (1..3),
+    // the texts 308, 309, 325 and the sources of the losses (StalePit36::kStraty) are boxes of the
+    // table: Square/SetSquare, BoxText/SetBoxText. The spouse's squares and year are kept as
+    // stored whatever the filing method, and count only under joint filing.
+    static int SpouseSquare(int box) { return box - 39 + StalePit36::kKwadratyMalzonka; }
+    bool GetP8() const { return Square(8); }
+    void SetP8(bool flag) { SetSquare(8, 0, flag); }
     // Section C squares 39..42 of a side (0 taxpayer, 1 spouse "a").
     void SetKwadrat(int box, int side, bool flag);
     bool GetKwadrat(int box, int side) const;
 
-    // Exclusive squares of 323 (1..2) and 324 (1..3).
-    void SetPit323(int square, bool flag);
-    void SetPit324(int square, bool flag);
-    bool GetPit323(int square) const { return square >= 1 && square <= 2 && p323_[square - 1]; }
-    bool GetPit324(int square) const { return square >= 1 && square <= 3 && p324_[square - 1]; }
+    void SetPit323(int square, bool flag) { SetSquare(323, square, flag); }
+    void SetPit324(int square, bool flag) { SetSquare(324, square, flag); }
+    bool GetPit323(int square) const { return square >= 1 && square <= 2 && Square(323, square); }
+    bool GetPit324(int square) const { return square >= 1 && square <= 3 && Square(324, square); }
 
-    QString Straty;
-    QStringList P308, P325;
-    QString P309;
-    bool P310 = false;
+    // Box 319 holds two numbers: NIP-1 forms, 14 blanks, NIP-3 forms (either left out at 0).
+    QString BoxText(int box) const override;
 
 protected:
     bool AcceptField(int box, Amount& value) override;
@@ -81,7 +88,6 @@ protected:
     void LoadCounts(const TTable* podatnik) override;
     void LoadAttachments() override;
     void LoadRow(const TTable* row) override;
-    void SaveRow(TTable* row) const override;
 
 private:
     bool filled(int box) const { return !GetPole(box).isZero() || !GetEmpty(box); }
@@ -90,13 +96,6 @@ private:
     void lostDeductions(int side);
     void setUtrata(int box, int part, Amount a);
     Amount foreignIncomeTotal(int side) const;
-
-    bool p8_ = false;
-    bool kwadrat_[4][2] = {};
-    int rok_[2] = {0, 0};
-    int liczba_[3] = {0, 0, 0};
-    bool p323_[2] = {false, false};
-    bool p324_[3] = {false, false, false};
 
     // Attachment counts and flags (spouse's only under joint filing where the form says so).
     int pitB_[2] = {0, 0};

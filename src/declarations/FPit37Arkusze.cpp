@@ -1,8 +1,6 @@
 #include "declarations/FPit37Arkusze.h"
 
-#include "core/Globals.h"
 #include "declarations/ArkuszeDeklaracji.h"
-#include "forms/SheetParts.h"
 
 namespace {
 
@@ -15,70 +13,16 @@ using namespace ArkuszeDeklaracji;
 TSheet page1()
 {
     TSheet s{1, QStringLiteral("Strona &1"), {}};
-    auto& t = s.items;
-    t = {
-        SheetParts::Notice(),
-        Box(1, L, 11, 75, 10, "Identyfikator podatkowy NIP podatnika", TCell::Nip),
-        Box(2, 89, 11, 62, 10, "Identyfikator podatkowy NIP małżonka", TCell::Nip, sfSpouse),
-        Box(3, 151, 11, 27, 10, "Nr dokumentu", TCell::None, sfShade | sfNoEditor),
-        Box(4, 178, 11, 22.5, 10, "Status", TCell::None, sfShade | sfNoEditor),
-    };
-    SheetParts::Title(s, 22, 25,
-                      {"PIT-37", 28, "(14)", "ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU\n(PONIESIONEJ STRATY)", 10.5,
-                       "W ROKU", 5});
-    // Legal basis, who files, when and where.
-    SheetParts::Labelled(
-        s, 48, 103,
-        {{"Podstawa prawna:", SheetParts::kArt45, 2},
-         {"Składający:",
-          "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody (ponieśli "
-          "straty) wyłącznie za pośrednictwem płatnika i nie prowadzili pozarolniczej działalności gospodarczej "
-          "ani działów specjalnych produkcji rolnej, nie uzyskali przychodów, od których są obowiązani "
-          "samodzielnie wpłacać zaliczki na podatek dochodowy, w tym również dla podatników, którzy korzystają "
-          "z preferencyjnego opodatkowania dochodów jako osoby samotnie wychowujące dzieci lub wspólnie "
-          "z małżonkiem.",
-          5},
-         {"Termin składania:", "Do dnia 30 kwietnia roku następującego po roku podatkowym."},
-         {"Miejsce składania:", "Urząd skarbowy, o którym mowa w art. 45 ust. 1 ustawy."}});
-    t.insert(t.end(), {
-        // Box 6: filing method, from the taxpayer's set of forms.
-        Frame(L, 104, 186.5, 13),
-        Smart(15.5, 104.7, 150, 3.5, 6, "<+b>6. Wybór sposobu opodatkowania <-b>(zaznaczyć właściwe kwadraty):"),
-        // The squares' wording is the one the taxpayer editor shows.
-        Square(6, 1, 19.9, 111.2, 30, 4, FilingMethodSquare(0), 141),
-        Square(6, 2, 50.9, 111.2, 54, 5.5, FilingMethodSquare(1), 142, sfNone, 5.5),
-        Square(6, 3, 105.9, 111.2, 51, 5.5, FilingMethodSquare(2), 143, sfNone, 5.5),
-        Square(6, 4, 157.9, 111.2, 42, 5.5, FilingMethodSquare(3), 144, sfNone, 5.5),
-        // Boxes 7 and 8: art. 29 ust. 4.
-        Frame(L, 117, 186.5, 17),
-        Square(7, 0, 19.9, 120.7, 32, 4, "7. podatnik"),
-        Square(8, 0, 19.9, 125.7, 32, 4, "8. małżonek", 0, sfSpouse),
-        Text(56, 119, 142, 10,
-             "Wniosek o zastosowanie art. 29 ust. 4 ustawy (zaznaczyć właściwe kwadraty; małżonek – tylko "
-             "w przypadku wspólnego opodatkowania)",
-             6.5, sfMiddle),
-        // A. Office and purpose.
-        Head(L, 135.5, 186.5, 5, "A. MIEJSCE I CEL SKŁADANIA ZEZNANIA"),
-        Box(9, L, 141, 186.5, 14, "Urząd skarbowy, do którego adresowane jest zeznanie", TCell::Text),
-        Box(10, L, 155, 186.5, 9.5, "Cel złożenia formularza (zaznaczyć właściwy kwadrat):", TCell::None),
-        Square(10, 1, 74.4, 158.2, 38, 4, "1. złożenie zeznania", 145),
-        Square(10, 2, 114.4, 158.2, 38, 4, "2. korekta zeznania", 146),
-        // B. Taxpayer and spouse.
-        Head(L, 166, 186.5, 5, "B. DANE IDENTYFIKACYJNE I AKTUALNY ADRES ZAMIESZKANIA"),
-        Head(L, 171, 186.5, 5, "B.1. DANE PODATNIKA", 7),
-        Text(L, 176, 186.5, 4.5, "Dane identyfikacyjne i adres zamieszkania", 6, sfShade | sfFramed | sfMiddle),
-    });
-    SheetParts::Person(s, 180.5, 11, sfNone);
-    t.push_back(Head(L, 223.5, 186.5, 4, "B.2. DANE MAŁŻONKA", 7, sfSpouse));
-    t.push_back(Text(L, 227.5, 186.5, 3.5, "Dane identyfikacyjne i adres zamieszkania", 6,
-                     sfShade | sfFramed | sfMiddle | sfSpouse));
-    SheetParts::Person(s, 231, 25, sfSpouse);
-    t.push_back(Text(L, 274.5, 186.5, 7,
-                     "Dane małżonka wypełnia się wyłącznie w przypadku wyboru sposobu opodatkowania określonego "
-                     "w poz. 6 w kwadracie nr 2 lub 3. Poz. 2 oraz część B.2 pozostają puste w przypadku zaznaczenia "
-                     "kwadratu nr 1 lub 4.",
-                     6));
-    t.push_back(Footer(162.5, 284, 1));
+    CoupleFirstPage(s,
+                    {"PIT-37", 28,
+                     "Formularz przeznaczony jest dla podatników, którzy w roku podatkowym uzyskali dochody (ponieśli "
+                     "straty) wyłącznie za pośrednictwem płatnika i nie prowadzili pozarolniczej działalności "
+                     "gospodarczej ani działów specjalnych produkcji rolnej, nie uzyskali przychodów, od których są "
+                     "obowiązani samodzielnie wpłacać zaliczki na podatek dochodowy, w tym również dla podatników, "
+                     "którzy korzystają z preferencyjnego opodatkowania dochodów jako osoby samotnie wychowujące "
+                     "dzieci lub wspólnie z małżonkiem."},
+                    141, 145);
+    s.items.push_back(Footer(162.5, 284, 1));
     return s;
 }
 

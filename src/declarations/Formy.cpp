@@ -19,6 +19,7 @@
 #include "attachments/FPitZGArkusze.h"
 #include "core/Globals.h"
 #include "declarations/FPit36.h"
+#include "declarations/FPit36Arkusze.h"
 #include "declarations/FPit36L.h"
 #include "declarations/FPit36LArkusze.h"
 #include "declarations/FPit37.h"
@@ -60,7 +61,7 @@ TFormEntry pit2K()
 const std::vector<TFormEntry>& entries()
 {
     static const std::vector<TFormEntry> list{
-        entry(fkPit36, "Pit36", 6, "14", false, false, make<TPit36>),
+        entry(fkPit36, "Pit36", 6, "14", false, false, make<TPit36>, Pit36Arkusze),
         entry(fkPit36L, "Pit36L", 3, "5", false, false, make<TPit36L>, Pit36LArkusze),
         entry(fkPit37, "Pit37", 3, "14", false, false, make<TPit37>, Pit37Arkusze),
         entry(fkPit38, "Pit38", 2, "5", false, false, make<TPit38>, Pit38Arkusze),

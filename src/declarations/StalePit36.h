@@ -13,6 +13,11 @@ constexpr int kRokOd = 2000;
 // Counts of boxes 320 to 322: below this.
 constexpr int kLiczbaDo = 100;
 
+// The spouse's squares 39a .. 42a are boxes of their own from here (their numbers in the
+// overprint and the corrections), and so is the text of the sources of the losses.
+constexpr int kKwadratyMalzonka = 335;
+constexpr int kStraty = 344;
+
 // Income rows that carry a foreign part, and their PIT/ZG foreign-income records (art. 27
 // ust. 9 and 9a): rows 1, 3, 5, 6, 7, 8.
 constexpr int kWierszeZagraniczne = 6;

@@ -484,7 +484,7 @@ TEST_F(Pit36Test, PitDBoxesTypedWithoutPitDAskForTheSquares)
               QStringList{QStringLiteral("Należy podać NIP, nazwisko i imię małżonka oraz urząd, do którego został złożony PIT/D")});
     m.SetPit323(1, true);
     m.SetPit324(2, true);
-    m.P325 = QStringList{QStringLiteral("1234563218 Nowak Anna US Kraków")};
+    m.SetBoxLines(325, {QStringLiteral("1234563218 Nowak Anna US Kraków")});
     m.Verify();
     EXPECT_TRUE(errorsOn(323).isEmpty());
     EXPECT_TRUE(errorsOn(324).isEmpty());
@@ -523,10 +523,10 @@ TEST_F(Pit36Test, UndefinedBoxesWarnWithTheAccessorName)
     TPit36 m;
     ASSERT_TRUE(m.Load(id));
     m.GetPole(306);
-    m.GetDruk(308);
+    m.GetDruk(306);
     m.SetField(167, "1.00"_zl);
     EXPECT_EQ(messages->texts(), (QStringList{QStringLiteral("Procedura: GetField - pole: 306 nieokreślone."),
-                                              QStringLiteral("Procedura: GetDruk - pole: 308 nieokreślone."),
+                                              QStringLiteral("Procedura: GetDruk - pole: 306 nieokreślone."),
                                               QStringLiteral("Procedura: SetField - pole: 167 nieokreślone.")}));
 }
 
@@ -559,3 +559,41 @@ TEST_F(Pit36Test, CompleteReturnsWorkedOutByHand)
 }
 
 }  // namespace
+
+// The spouse's squares and year are kept, as the spouse's amounts are, while the taxpayer files
+// alone: they neither count nor print then, and come back with joint filing.
+TEST_F(Pit36Test, SpouseSquaresAndYearSurviveIndividualFiling)
+{
+    const int id = addWith({}, 1);
+    {
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        m.SetP8(true);
+        for (int box = 39; box <= 42; ++box) m.SetKwadrat(box, 1, box != 41);
+        m.SetRok(44, 2006);
+        ASSERT_TRUE(m.Save());
+    }
+    auto setMethod = [&](int method) {
+        ASSERT_TRUE(dm->Podatnik->locate(QStringLiteral("PodatId"), id));
+        dm->Podatnik->edit();
+        dm->Podatnik->setValue(QStringLiteral("Sposob"), method);
+        dm->Podatnik->post();
+    };
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        setMethod(method);
+        TPit36 m;
+        ASSERT_TRUE(m.Load(id));
+        const bool joint = method == 1;
+        EXPECT_EQ(m.GetP8(), joint);
+        for (int box = 39; box <= 42; ++box) EXPECT_EQ(m.GetKwadrat(box, 1), joint && box != 41) << box;
+        EXPECT_EQ(m.Rok(44), joint ? 2006 : 0);
+        EXPECT_EQ(m.GetDruk(44), joint);
+        ASSERT_TRUE(m.Save());   // saved while filing alone: what is stored stays
+        ASSERT_TRUE(dm->Pit36->locate(QStringLiteral("PodatId"), id));
+        EXPECT_TRUE(dm->Pit36->asBool(QStringLiteral("P8")));
+        EXPECT_TRUE(dm->Pit36->asBool(QStringLiteral("P39a")));
+        EXPECT_FALSE(dm->Pit36->asBool(QStringLiteral("P41a")));
+        EXPECT_EQ(dm->Pit36->asInt(QStringLiteral("P44")), 2006);
+    }
+}
