@@ -2,6 +2,7 @@
 
 #include "core/FDM.h"
 #include "core/Globals.h"
+#include "editors/FPit36Frm.h"
 #include "editors/FPit36LFrm.h"
 #include "editors/FPit2KFrm.h"
 #include "editors/FPit37Frm.h"
@@ -29,6 +30,7 @@ bool HasEditor(int kind)
 {
     // One kind a line, so that a form's editor comes with a line of its own.
     switch (kind) {
+    case fkPit36:
     case fkPit36L:
     case fkPit37:
     case fkPit38:
@@ -47,6 +49,7 @@ bool HasEditor(int kind)
 std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* parent)
 {
     switch (kind) {
+    case fkPit36: return std::make_unique<TPit36Frm>(t.podatId, parent);
     case fkPit36L: return std::make_unique<TPit36LFrm>(t.podatId, parent);
     case fkPit37: return std::make_unique<TPit37Frm>(t.podatId, parent);
     case fkPit38: return std::make_unique<TPit38Frm>(t.podatId, parent);

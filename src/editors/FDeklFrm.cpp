@@ -776,7 +776,8 @@ void TDeklFrm::refreshAmounts(QWidget* keepText)
         if (!e || !form_ || !form_->BoxDef(n)) continue;
         if (cappedBox(n)) e->setHighLimit(upperLimit(n));
         if (e != keepText) {
-            if (form_->GetEmpty(n)) {
+            // A blank box may still hold an attachment's part (PIT/ZG income): that shows.
+            if (form_->GetEmpty(n) && form_->GetPole(n).isZero()) {
                 e->setIsEmpty(true);
             } else {
                 // Capped boxes show the amount as typed; the edit crops it to the limit.

@@ -1,14 +1,20 @@
 #include "editors/FDeklaracjaFrm.h"
 
+#include "core/Globals.h"
 #include "declarations/Deklaracja.h"
+#include "declarations/StalePit37.h"
 #include "editors/FOppFrm.h"
 #include "forms/Rok2008.h"
 #include "register/FBiuro.h"
 #include "register/FDomysl.h"
 #include "register/ui/FUrzedyTbl.h"
 
+#include "widgets/EditCalcRules.h"
+#include "widgets/KrataWidget.h"
+
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 TDeklaracjaFrm::TDeklaracjaFrm(const QString& windowName, TDeklaracja& model, const TDeklaracjaBoxes& boxes,
@@ -107,4 +113,60 @@ void TDeklaracjaFrm::PelnomocnikBtnClick()
     decl_.SetBoxText(boxes_.proxy, biuro.RepImie.trimmed() + u' ' + biuro.RepNazwisko.trimmed());
     refreshTexts();
     if (QWidget* w = named(QStringLiteral("FPelnomocnik"))) w->setFocus();
+}
+
+// ---- filing method and employment costs ---------------------------------------------------------
+
+QString TDeklaracjaFrm::ModeChangeMessage()
+{
+    return QStringLiteral("Zmiany sposobu opodatkowania można dokonać\rw parametrach zestawu formularzy podatkowych,\r"
+                          "ponieważ dotyczy ona nie tylko bieżącej deklaracji,\rale również dozwolonych załączników.");
+}
+
+QStringList TDeklaracjaFrm::CostCaptions()
+{
+    using namespace StalePit37Koszty;
+    const QString fmt;   // the currency format
+    return {QStringLiteral("Pracownik miejscowy - koszty standardowe -") + FormatDisplayAmount(kMiejscowe, fmt),
+            QStringLiteral("Pracownik miejscowy - koszty podwyższone -") + FormatDisplayAmount(kMiejscowePodwyzszone, fmt),
+            QStringLiteral("Pracownik dojeżdżający - koszty standardowe -") + FormatDisplayAmount(kDojezdzajace, fmt),
+            QStringLiteral("Pracownik dojeżdżający - koszty podwyższone -")
+                + FormatDisplayAmount(kDojezdzajacePodwyzszone, fmt)};
+}
+
+void TDeklaracjaFrm::lockFilingMethod(int box)
+{
+    // A click on the frame or on one of its squares (which let the click through to the
+    // frame) shows the warning.
+    if (auto* f = findChild<TKrataWidget*>(BoxTagName(box))) showWarningOnClick(f, ModeChangeMessage());
+    setFrameInput(box, false);
+    for (int k = 1; k <= 4; ++k) {
+        for (const QString& n : {QStringLiteral("F%1_%2").arg(box).arg(k), QStringLiteral("F%1_%2Opis").arg(box).arg(k)}) {
+            if (QWidget* sq = findChild<QWidget*>(n)) {
+                sq->setEnabled(false);
+                sq->setFocusPolicy(Qt::NoFocus);
+                sq->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+        }
+    }
+}
+
+QPushButton* TDeklaracjaFrm::costsButton(int box, const QString& name)
+{
+    auto* b = qobject_cast<QPushButton*>(named(name));
+    auto* menu = new QMenu(b);
+    using namespace StalePit37Koszty;
+    const Amount amounts[] = {kMiejscowe, kMiejscowePodwyzszone, kDojezdzajace, kDojezdzajacePodwyzszone};
+    const QStringList captions = CostCaptions();
+    for (int i = 0; i < 4; ++i) {
+        const Amount a = amounts[i];
+        QAction* act = menu->addAction(captions[i], this, [this, box, a] {
+            putAmount(box, a);
+            if (QWidget* w = boxControl(box)) w->setFocus();
+        });
+        act->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i + 1));
+    }
+    b->setMenu(menu);
+    b->setToolTip(QStringLiteral("Koszty uzyskania przychodów"));
+    return b;
 }

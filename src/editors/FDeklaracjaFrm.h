@@ -38,6 +38,11 @@ public:
     // The shared controls as extras of the sheets.
     static QVector<TDodatek> DeclarationExtras(const TDeklaracjaBoxes& boxes);
 
+    // The texts of the mode-frame warning and of the costs menu items (forms with a filing
+    // method and employment income: PIT-36, PIT-37).
+    static QString ModeChangeMessage();
+    static QStringList CostCaptions();
+
 protected:
     TDeklaracjaFrm(const QString& windowName, TDeklaracja& model, const TDeklaracjaBoxes& boxes, int podatId,
                    QWidget* parent);
@@ -49,6 +54,13 @@ protected:
     bool saveModel() override;
     int podatId() const override { return podatId_; }
     void afterLoad() override;
+
+    // The filing method (box `box`, four squares) is set in the taxpayer's set of forms, not
+    // here: its squares take no input and a click on its frame says so.
+    void lockFilingMethod(int box);
+    // The menu of the standard employment costs on button `name`, each item putting its
+    // amount into box `box`.
+    QPushButton* costsButton(int box, const QString& name);
 
     // The model's taxpayer's trimmed surname and first name, for the caption.
     QString taxpayerName() const;

@@ -52,23 +52,6 @@ bool has(const C& c, int v)
 
 }  // namespace
 
-QString TPit37Frm::ModeChangeMessage()
-{
-    return QStringLiteral("Zmiany sposobu opodatkowania można dokonać\rw parametrach zestawu formularzy podatkowych,\r"
-                          "ponieważ dotyczy ona nie tylko bieżącej deklaracji,\rale również dozwolonych załączników.");
-}
-
-QStringList TPit37Frm::CostCaptions()
-{
-    using namespace StalePit37Koszty;
-    const QString fmt;   // the currency format
-    return {QStringLiteral("Pracownik miejscowy - koszty standardowe -") + FormatDisplayAmount(kMiejscowe, fmt),
-            QStringLiteral("Pracownik miejscowy - koszty podwyższone -") + FormatDisplayAmount(kMiejscowePodwyzszone, fmt),
-            QStringLiteral("Pracownik dojeżdżający - koszty standardowe -") + FormatDisplayAmount(kDojezdzajace, fmt),
-            QStringLiteral("Pracownik dojeżdżający - koszty podwyższone -")
-                + FormatDisplayAmount(kDojezdzajacePodwyzszone, fmt)};
-}
-
 TPit37Frm::TPit37Frm(int podatId, QWidget* parent)
     : TDeklaracjaFrm(QStringLiteral("TPit37Frm"), model_, kBoxes, podatId, parent)
 {
@@ -88,41 +71,9 @@ TPit37Frm::TPit37Frm(int podatId, QWidget* parent)
                     &TPit37Frm::CopyAddressToSpouse);
     WstawBtn->setMenu(menu);
 
-    // The mode is set in the taxpayer's set of forms, not here: a click on its frame or on
-    // one of its squares (which let the click through to the frame) says so.
-    if (auto* f = findChild<TKrataWidget*>(BoxTagName(6))) showWarningOnClick(f, ModeChangeMessage());
-    setFrameInput(6, false);
-    for (int k = 1; k <= 4; ++k) {
-        for (const QString& n : {QStringLiteral("F6_%1").arg(k), QStringLiteral("F6_%1Opis").arg(k)}) {
-            if (QWidget* sq = findChild<QWidget*>(n)) {
-                sq->setEnabled(false);
-                sq->setFocusPolicy(Qt::NoFocus);
-                sq->setAttribute(Qt::WA_TransparentForMouseEvents);
-            }
-        }
-    }
+    lockFilingMethod(6);
     // The form has room for at most two residence certificates: the box takes no more.
     if (auto* c = qobject_cast<QSpinBox*>(named(QStringLiteral("FCertyfikat")))) c->setMaximum(StalePit37::kMaxCertyfikat);
-}
-
-QPushButton* TPit37Frm::costsButton(int box, const QString& name)
-{
-    auto* b = qobject_cast<QPushButton*>(named(name));
-    auto* menu = new QMenu(b);
-    using namespace StalePit37Koszty;
-    const Amount amounts[] = {kMiejscowe, kMiejscowePodwyzszone, kDojezdzajace, kDojezdzajacePodwyzszone};
-    const QStringList captions = CostCaptions();
-    for (int i = 0; i < 4; ++i) {
-        const Amount a = amounts[i];
-        QAction* act = menu->addAction(captions[i], this, [this, box, a] {
-            putAmount(box, a);
-            if (QWidget* w = boxControl(box)) w->setFocus();
-        });
-        act->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i + 1));
-    }
-    b->setMenu(menu);
-    b->setToolTip(QStringLiteral("Koszty uzyskania przychodów"));
-    return b;
 }
 
 QString TPit37Frm::caption() const

@@ -20,10 +20,6 @@ public:
     void CopySurnameToSpouse();
     void CopyAddressToSpouse();
 
-    // The texts of the mode-frame warning and of the costs menu items.
-    static QString ModeChangeMessage();
-    static QStringList CostCaptions();
-
 protected:
     QString caption() const override;
     bool spouseShown() const override { return model_.IsJoint(); }
@@ -36,7 +32,5 @@ protected:
     void afterLoad() override;
 
 private:
-    QPushButton* costsButton(int box, const QString& name);
-
     TPit37 model_;
 };
