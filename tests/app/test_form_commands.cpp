@@ -10,8 +10,10 @@
 #include "overprint/ui/FKorekta.h"
 #include "register/ui/FMain.h"
 #include "overprint/ui/FOpcjeDruku.h"
+#include "declarations/FPit36.h"
 #include "declarations/FPit37.h"
 #include "editors/FNipFrm.h"
+#include "editors/FPit36Frm.h"
 #include "editors/FPit37Frm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitMFrm.h"
@@ -99,23 +101,55 @@ TEST(AttachmentMainKind, FollowsTheMainDeclaration)
     for (const char* other : {"PIT-36L", "PIT-38", ""}) EXPECT_EQ(AttachmentMainKind(QString::fromLatin1(other)), 28) << other;
 }
 
-TEST_F(FormCommands, MainDeclarationCommandsOnlyForTheFormsTheProgramHas)
+// A PIT-36 taxpayer: the declaration's editor saves it, its six pages print, and its PIT/O
+// and PIT/D open as a PIT-37 taxpayer's do (PIT/D for the PIT-36).
+TEST_F(FormCommands, Pit36TaxpayerEditsPrintsAndOpensItsAttachments)
 {
-    const int id36 = addTaxpayer(U("Adamski"), U("Jan"), {{"Glowny", "PIT-36"}});
-    const int id37 = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-37"}});
-    select(id36);
-    EXPECT_FALSE(enabled(edit(tfMain)));
-    EXPECT_FALSE(form->FormButton(tfMain, 0)->isEnabled());
-
-    select(id37);
-    EXPECT_TRUE(enabled(edit(tfMain)));
-    EXPECT_EQ(form->FormButton(tfMain, 0)->text(), U("PIT-3&7"));
-    // Nothing saved yet: nothing to print.
+    const int id = addTaxpayer(U("Adamski"), U("Jan"), {{"Glowny", "PIT-36"}, {"PitO", 1}, {"PitDPod", true}});
+    select(id);
+    ASSERT_TRUE(enabled(edit(tfMain)));
     for (int k = 0; k < OutputKindCount; ++k) EXPECT_FALSE(enabled(output(tfMain, OutputKind(k)))) << k;
 
-    // Back to the PIT-36 taxpayer after the PIT-37 one: disabled again.
-    select(id36);
-    EXPECT_FALSE(enabled(edit(tfMain)));
+    ModalScript editing;
+    editing.then([](QWidget* w) {
+        auto* f = qobject_cast<TPit36Frm*>(w);
+        ASSERT_NE(f, nullptr);
+        typeBox(f, 45, "50000");
+        f->PostBtnClick();
+    });
+    run(edit(tfMain), editing);
+    EXPECT_EQ(editing.opened, QStringList{QStringLiteral("TPit36Frm")});
+    TPit36 pit;
+    ASSERT_TRUE(pit.Load(id));
+    EXPECT_EQ(pit.GetPole(45), "50000.00"_zl);
+    for (int k = 0; k < OutputKindCount; ++k) EXPECT_TRUE(enabled(output(tfMain, OutputKind(k)))) << k;
+
+    ModalScript preview;
+    int pages = 0;
+    preview.then([&pages](QWidget* w) {
+        auto* p = qobject_cast<TPodgladFrm*>(w);
+        ASSERT_NE(p, nullptr);
+        pages = p->PageCount();
+        p->reject();
+    });
+    run(output(tfMain, okPreview), preview);
+    EXPECT_EQ(pages, 6);
+
+    ModalScript pitD;
+    int kind = 0;
+    pitD.then([&kind](QWidget* w) {
+        auto* f = qobject_cast<TPitDFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        kind = f->model().Kind();
+        f->reject();
+    });
+    run(edit(tfPitD), pitD);
+    EXPECT_EQ(kind, 36);
+
+    ModalScript pitO;
+    pitO.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    run(edit(tfPitO), pitO);
+    EXPECT_EQ(pitO.opened, QStringList{QStringLiteral("TPitOFrm")});
 }
 
 TEST_F(FormCommands, EditingAPit37SavesItAndEnablesItsPrinting)
