@@ -484,6 +484,7 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
     pages_.push_back(page);
 
     QVector<QPair<int, QWidget*>> order;   // tab order of the page
+    const qsizetype firstFrame = frames_.size();
     // A frame holding squares or buttons of its box takes input through them.
     QSet<int> inputInside;
     for (const TPoz& poz : s.items)
@@ -536,7 +537,6 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
                 fw->krata()->setMargTop(2);
                 fw->krata()->setBrush(QColor(200, 200, 200));
             }
-            fw->lower();
             frames_.push_back({fw, spouseItem});
             frameOfItem_.insert(itemIndex, fw);
             frameEditable_.insert(fw, inputFrame);
@@ -561,6 +561,9 @@ QWidget* TDeklFrm::buildPage(const TOpisStrony& s, int index)
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    // The frames lie under every control, among themselves in the sheet's order: a part's or
+    // title's frame comes before the boxes inside it, so those stay visible on top of it.
+    for (qsizetype i = frames_.size(); i-- > firstFrame;) frames_[i].first->lower();
     return page;
 }
 
