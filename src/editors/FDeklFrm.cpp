@@ -761,14 +761,18 @@ void TDeklFrm::refreshAll()
 
 void TDeklFrm::applyNote(QWidget* w, int colour, const QString& text, bool shown)
 {
+    // Every refresh passes every box through here: a palette set anew repolishes the widget,
+    // so only a change is applied.
     QPalette pal = w->palette();
     const QColor c = shown && colour != ncNone ? NoteQColor(colour) : QApplication::palette().color(QPalette::Text);
-    pal.setColor(QPalette::Text, c);
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-    QString hint = text;
+    if (pal.color(QPalette::Text) != c || pal.color(QPalette::WindowText) != c) {
+        pal.setColor(QPalette::Text, c);
+        pal.setColor(QPalette::WindowText, c);
+        w->setPalette(pal);
+    }
+    QString hint = shown ? text : QString();
     hint.replace(u'\r', u'\n');
-    w->setToolTip(shown ? hint : QString());
+    if (w->toolTip() != hint) w->setToolTip(hint);
 }
 
 void TDeklFrm::refreshAmounts(QWidget* keepText)
