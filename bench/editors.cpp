@@ -3,14 +3,10 @@
 // refreshed).
 
 #include "BenchEnv.h"
+#include "EditorBench.h"
 #include "editors/FPit37Frm.h"
-#include "widgets/GSkEditCalc.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTest>
 
 namespace {
 
@@ -48,22 +44,7 @@ BENCHMARK(OpenPit37Editor)->Unit(benchmark::kMillisecond);
 void LeaveAmountBox(benchmark::State& state)
 {
     TPit37Frm f(fixture().id);
-    f.show();
-    QApplication::setActiveWindow(&f);
-    if (!QTest::qWaitForWindowActive(&f)) {
-        state.SkipWithError("the editor did not become active");
-        return;
-    }
-    TGSkEditCalc* box = f.amountEdit(39);
-    f.PageControl->setCurrentIndex(f.pageOfBox(39));
-    int n = 0;
-    for (auto _ : state) {
-        box->setFocus(Qt::MouseFocusReason);
-        box->setText(QString::number(50000 + (n++ % 100)));
-        f.PostBtn->setFocus(Qt::TabFocusReason);   // leaving the box runs its exit
-        QApplication::processEvents();
-    }
-    if (f.boxLabel(41)->text().isEmpty()) state.SkipWithError("box 41 was not refreshed");
+    LeaveAmountBoxLoop(state, f, 39, 41);
 }
 BENCHMARK(LeaveAmountBox)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,17 @@
-// PIT-36 model: Load (register, attachments, the row) and Calculate of a return with three
-// PIT/B, two PIT/ZG, PIT/Z, PIT/M, PIT/O and PIT/D attached; Calculate alone.
+// PIT-36 with three PIT/B, two PIT/ZG, PIT/Z, PIT/M, PIT/O and PIT/D attached: the model's Load
+// (register, attachments, the row) and Calculate; its editor opened (pages built, model loaded,
+// every control filled) and an amount box left (model recalculated, every label refreshed);
+// the six printed pages written as one PDF.
 
 #include "BenchEnv.h"
+#include "EditorBench.h"
 #include "declarations/FPit36.h"
+#include "declarations/Formy.h"
+#include "editors/FPit36Frm.h"
+#include "printout/Wydruki.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -83,6 +90,45 @@ void BM_Pit36Calculate(benchmark::State& state)
 }
 BENCHMARK(BM_Pit36Calculate)->Unit(benchmark::kMicrosecond);
 
+// One data folder for the window benchmarks.
+struct Fixture : TBenchFolder {
+    int id = addReturn(dm);
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_Pit36OpenEditor(benchmark::State& state)
+{
+    const int id = fixture().id;
+    for (auto _ : state) {
+        TPit36Frm f(id);
+        f.ensureLoaded();
+        benchmark::DoNotOptimize(f.boxControl(45));
+    }
+}
+BENCHMARK(BM_Pit36OpenEditor)->Unit(benchmark::kMillisecond);
+
+void BM_Pit36LeaveAmountBox(benchmark::State& state)
+{
+    TPit36Frm f(fixture().id);
+    LeaveAmountBoxLoop(state, f, 59, 61);
+}
+BENCHMARK(BM_Pit36LeaveAmountBox)->Unit(benchmark::kMillisecond);
+
+void BM_Pit36CompletePrintoutToPdf(benchmark::State& state)
+{
+    TPit36 m;
+    m.Load(fixture().id);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pit36.pdf"));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveFormPdf(*FindForm(fkPit36), m, pdf));
+}
+BENCHMARK(BM_Pit36CompletePrintoutToPdf)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) { return RunBenchmarks<QApplication>(argc, argv); }
