@@ -119,6 +119,26 @@ QString TPitB::Tekst(int box) const
     return it == teksty_.end() ? QString() : it->second;
 }
 
+bool TPitB::KnowsBox(int box) const { return box == 3 || IsTextBox(box) || TZalacznik::KnowsBox(box); }
+
+BoxType TPitB::TypeOf(int box) const
+{
+    if (box == 3) return BoxType::Count;
+    // Partnership names and the first partnership's place take several lines.
+    if (box == 20 || box == 24 || box == 31 || box == 42) return BoxType::Memo;
+    return IsTextBox(box) ? BoxType::Text : TZalacznik::TypeOf(box);
+}
+
+QString TPitB::BoxText(int box) const { return IsTextBox(box) ? Tekst(box) : TZalacznik::BoxText(box); }
+
+void TPitB::SetBoxText(int box, const QString& text)
+{
+    if (IsTextBox(box)) SetTekst(box, text);
+    else TZalacznik::SetBoxText(box, text);
+}
+
+int TPitB::Count(int box) const { return box == 3 ? LiczbaZal() : TZalacznik::Count(box); }
+
 bool TPitB::textFilled(int box) const
 {
     if (contains(kNipBoxes, box) || contains(kRegonBoxes, box)) return !IsBlankNumber(Tekst(box));

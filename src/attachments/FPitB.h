@@ -18,6 +18,8 @@ public:
     void Verify() const override;
 
     QString Caption() const;
+    // An attachment never saved has nothing to print: false for it too.
+    bool LoadFor(const TFormTarget& t) override { return Load(t.podatId, t.person, t.nrZal) && HasStoredRow(); }
     // The person's number of attachments (box 3) and both persons' counts from the register.
     int LiczbaZal() const { return Osoba == stMalzonek ? liczbaMal_ : liczbaPod_; }
     int LiczbaPod() const { return liczbaPod_; }
@@ -30,6 +32,14 @@ public:
     // (partnership name, NIP, REGON, place). NIP and REGON boxes keep their notes.
     void SetTekst(int box, const QString& text);
     QString Tekst(int box) const;
+
+    // The texts and box 3 (the person's number of attachments) answer as boxes of the form,
+    // for the sheets, the printouts and the editor.
+    bool KnowsBox(int box) const override;
+    BoxType TypeOf(int box) const override;
+    QString BoxText(int box) const override;
+    void SetBoxText(int box, const QString& text) override;
+    int Count(int box) const override;
 
     // This attachment's revenue (11 + 17 + 26 + 37 + 48) and costs (12 + 18 + 28 + 39 + 50).
     Amount Przychod() const { return przychod_; }

@@ -111,6 +111,14 @@ bool TZalacznik::LoadResults(int podatId, int person, int nrZal)
     return found;
 }
 
+bool TZalacznik::HasStoredRow() const
+{
+    TTable* t = DM()->*def_.table;
+    t->ensureOpen();
+    const TBookmarkGuard keep(t);
+    return locateRow(t);
+}
+
 bool TZalacznik::Save()
 {
     if (!LocateTaxpayerOrWarn(PodatId)) return false;

@@ -40,6 +40,8 @@ public:
     // identification (no messages; the table's current row is kept). For forms whose results
     // depend on their row alone. false when there is no row; the model is then cleared.
     bool LoadResults(int podatId, int person, int nrZal = 0);
+    // The form's table holds the row of this attachment (the table's current row is kept).
+    bool HasStoredRow() const;
 
     int Osoba = 0;
     int NrZal = 0;

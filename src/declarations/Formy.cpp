@@ -7,6 +7,7 @@
 #include "attachments/FPit2K.h"
 #include "attachments/FPit2KArkusze.h"
 #include "attachments/FPitB.h"
+#include "attachments/FPitBArkusze.h"
 #include "attachments/FPitD.h"
 #include "attachments/FPitDArkusze.h"
 #include "attachments/FPitM.h"
@@ -65,7 +66,7 @@ const std::vector<TFormEntry>& entries()
         entry(fkPit36L, "Pit36L", 3, "5", false, false, make<TPit36L>, Pit36LArkusze),
         entry(fkPit37, "Pit37", 3, "14", false, false, make<TPit37>, Pit37Arkusze),
         entry(fkPit38, "Pit38", 2, "5", false, false, make<TPit38>, Pit38Arkusze),
-        entry(fkPitB, "PitB", 2, nullptr, true, true, make<TPitB>),
+        entry(fkPitB, "PitB", 2, nullptr, true, true, make<TPitB>, PitBArkusze),
         entry(fkPitD, "PitD", 2, nullptr, false, false, make<TPitD>, PitDArkusze),
         pit2K(),
         entry(fkPitM, "PitM", 1, "4", true, false, make<TPitM>, PitMArkusze),

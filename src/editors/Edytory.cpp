@@ -7,6 +7,7 @@
 #include "editors/FPit2KFrm.h"
 #include "editors/FPit37Frm.h"
 #include "editors/FPit38Frm.h"
+#include "editors/FPitBFrm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitMFrm.h"
 #include "editors/FNipFrm.h"
@@ -35,6 +36,7 @@ bool HasEditor(int kind)
     case fkPit37:
     case fkPit38:
     case fkPit2K:
+    case fkPitB:
     case fkPitO:
     case fkPitD:
     case fkPitZ:
@@ -61,6 +63,7 @@ std::unique_ptr<QDialog> MakeEditor(int kind, const TFormTarget& t, QWidget* par
     case fkNip3: return std::make_unique<TNip3Frm>(t.podatId, RodzCode(t.person), parent);
     case fkPitZG: return std::make_unique<TPitZGFrm>(t.podatId, t.person, t.nrZal, parent);
     case fkNip1: return std::make_unique<TNip1Frm>(t.podatId, RodzCode(t.person), parent);
+    case fkPitB: return std::make_unique<TPitBFrm>(t.podatId, t.person, t.nrZal, parent);
     default: return nullptr;
     }
 }

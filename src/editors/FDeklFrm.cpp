@@ -229,7 +229,8 @@ QString idControlName(int side, int field)
 TCtl ctlOfCell(TCell c)
 {
     switch (c) {
-    case TCell::Amount: return TCtl::Auto;
+    case TCell::Amount:
+    case TCell::Share: return TCtl::Auto;
     case TCell::Text: return TCtl::Auto;
     case TCell::Memo: return TCtl::Memo;
     case TCell::Nip: return TCtl::Nip;
@@ -348,6 +349,7 @@ TOpisStrony TOpisStrony::FromSheet(const TSheet& sheet, const TFormValues& types
             if (ctl == TCtl::None) page.frame(it.box, it.text, r);
             else page.box(it.box, it.text, r, ctl, name);
             page.items.back().numbered = !it.has(sfNoNumber);
+            page.items.back().share = cell == TCell::Share;
             break;
         }
         }
@@ -574,6 +576,7 @@ QWidget* TDeklFrm::makeControl(const TPoz& p, QWidget* parent)
     switch (p.ctl) {
     case TCtl::Amount: {
         auto* e = AddAmountEdit(parent, p.box, {}, amountStyle(p.box));
+        if (p.share) e->setDisplayFormat(QStringLiteral("#,##0.00##"));
         if (name.isEmpty()) name = e->objectName();
         const int box = p.box;
         connect(e, &TGSkEditCalc::exited, this, [this, box] { amountExit(box); });
@@ -922,8 +925,10 @@ void TDeklFrm::amountExit(int box)
     if (!e || !loaded_) return;
     copyEmptyStates();
     // A whole-zloty box passes the amount it shows: grosze typed there are rounded away, so
-    // that the totals add up as the form prints them.
-    form_->SetField(box, RoundAmount(form_->IsWhole(box) ? 0 : 2, e->ValueReal()));
+    // that the totals add up as the form prints them. A share keeps its four decimals.
+    const TPoz* p = pozOf(e);
+    const int decimals = form_->IsWhole(box) ? 0 : p && p->share ? 4 : 2;
+    form_->SetField(box, RoundAmount(decimals, e->ValueReal()));
     // A malformed text stays as typed so that the box can report it and keep the focus;
     // the model already has what could be read from it.
     const bool malformed = !ParseAmountText(e->text(), e->DisplayFormat()).ok;

@@ -87,6 +87,7 @@ struct TPoz {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool captionApart = false;  // a square whose caption is a wrapped label "<name>Opis" beside it
     bool numbered = true;       // the frame's caption starts with the box number
+    bool share = false;         // an amount edit for a share in per cent (up to four decimals)
 };
 
 // A control of an editor's own, attached to a box by number: a button inside the box's cell

@@ -113,6 +113,19 @@ const TPole kPitD[] = {
     {49, "Wydatki poniesione na systematyczne gromadzenie oszczędności na rachunku w kasie mieszkaniowej (odliczenie: 30% wydatków)"},
 };
 
+const TPole kPitB[] = {
+    {11, "Działalność 1 - przychód"},
+    {12, "Działalność 1 - koszty uzyskania przychodów"},
+    {17, "Działalność 2 - przychód"},
+    {18, "Działalność 2 - koszty uzyskania przychodów"},
+    {25, "Spółka 1 - przychód spółki"},
+    {27, "Spółka 1 - koszty uzyskania przychodów spółki"},
+    {36, "Spółka 2 - przychód spółki"},
+    {38, "Spółka 2 - koszty uzyskania przychodów spółki"},
+    {47, "Spółka 3 - przychód spółki"},
+    {49, "Spółka 3 - koszty uzyskania przychodów spółki"},
+};
+
 const TPole kPitM[] = {
     {7, "Emerytury i renty krajowe oraz zagraniczne - przychód"},
     {9, "Emerytury i renty krajowe oraz zagraniczne - zaliczka należna"},
@@ -176,6 +189,7 @@ QString BoxDescription(int formKind, int box)
     case fkPit36: return lookup(kPit36, box);
     case fkPit36L: return lookup(kPit36L, box);
     case fkPit37: return lookup(kPit37, box);
+    case fkPitB: return lookup(kPitB, box);
     case fkPitD: return lookup(kPitD, box);
     case fkPitM: return lookup(kPitM, box);
     case fkPitO: return lookup(kPitO, box);

@@ -1,5 +1,7 @@
 #include "forms/Sheet.h"
 
+#include "core/Amount.h"
+#include "core/Globals.h"
 #include "forms/FormValues.h"
 
 #include <algorithm>
@@ -77,7 +79,8 @@ TAnchor SheetAnchor(const TSheetItem& item, TCell cell)
     const double bottom = item.y + item.h;
     if (item.kind == TSheetKind::Square) return {item.x + kCrossDx, item.y + kCrossDy};
     switch (cell) {
-    case TCell::Amount: return {item.x + item.w - kAmountInset, bottom - kValueFromBottom};
+    case TCell::Amount:
+    case TCell::Share: return {item.x + item.w - kAmountInset, bottom - kValueFromBottom};
     case TCell::Memo: return {item.x + kValueInset, item.y + kMemoTop};
     case TCell::Text:
     case TCell::Number:
@@ -113,6 +116,18 @@ TCell ResolveCell(const TSheetItem& it, const TFormValues& types)
     case BoxType::Text: break;
     }
     return TCell::Text;
+}
+
+QString FormatShare(const Amount& share)
+{
+    // The grosze part as money; the third and fourth decimals only when not zero.
+    const qint64 extra = share.raw() % 100;
+    QString text = FormatAmount(Amount::fromRaw(share.raw() - extra));
+    if (extra != 0) {
+        text += QStringLiteral("%1").arg(extra < 0 ? -extra : extra, 2, 10, QLatin1Char('0'));
+        if (text.endsWith(u'0')) text.chop(1);
+    }
+    return text;
 }
 
 QString SheetItemName(const TSheetItem& item)

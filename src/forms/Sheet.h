@@ -33,6 +33,7 @@ enum class TSheetKind : quint8 {
 enum class TCell : quint8 {
     Auto,       // by the form's box table (amount, text, memo, date, count ...)
     Amount,     // money, right-aligned
+    Share,      // a share in per cent, right-aligned, two to four decimals
     Text,       // one line of text
     Memo,       // several lines, from the top under the caption
     Nip,        // ten digits on the NIP comb
@@ -94,6 +95,10 @@ class TFormValues;
 
 // The cell of a box item as the form's box table resolves it (Auto -> amount, text, memo ...).
 TCell ResolveCell(const TSheetItem& item, const TFormValues& types);
+// A share in per cent as printed and shown: two decimals, up to four when it has them
+// ("50,00", "33,3333").
+class Amount;
+QString FormatShare(const Amount& share);
 // The name of a box's value on paper and of its control on screen: "F39", "F6_1".
 QString SheetItemName(const TSheetItem& item);
 

@@ -94,8 +94,8 @@ double PairHead(TSheet& s, double y, const TRowsLayout& l)
     constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle | sfBold;
     const double w = l.boxW;
     s.items.push_back(Frame(l.left, y, l.right - 2 * w - l.left, 3.5, sfShade));
-    s.items.push_back(Text(l.right - 2 * w, y, w, 3.5, "Podatnik  zł, gr", 5.5, head));
-    s.items.push_back(Text(l.right - w, y, w, 3.5, "Małżonek  zł, gr", 5.5, quint16(head | (l.spouseOpts & sfSpouse))));
+    s.items.push_back(Text(l.right - 2 * w, y, w, 3.5, l.heads[0], 5.5, head));
+    s.items.push_back(Text(l.right - w, y, w, 3.5, l.heads[1], 5.5, quint16(head | (l.spouseOpts & sfSpouse))));
     return y + 3.5;
 }
 

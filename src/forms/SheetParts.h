@@ -62,10 +62,11 @@ struct TRowsLayout {
     double boxW = 35;                // width of one amount column
     double size = 6;                 // the descriptions' font size
     quint16 spouseOpts = sfSpouse;   // options of the spouse's boxes
+    const char* heads[2] = {"Podatnik  zł, gr", "Małżonek  zł, gr"};   // of the two columns
 };
 // The rows from y; gives the y under them.
 double Rows(TSheet& s, double y, const TRowsLayout& l, std::initializer_list<TRow> rows);
-// The heads "Podatnik" / "Małżonek" of the two right columns; gives the y under them.
+// The heads of the two right columns ("Podatnik" / "Małżonek"); gives the y under them.
 double PairHead(TSheet& s, double y, const TRowsLayout& l);
 
 }  // namespace SheetParts

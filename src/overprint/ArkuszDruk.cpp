@@ -71,6 +71,9 @@ void PrintSheetPage(TOverprintOutput& output, const TFormEntry& form, const TWsp
         case TCell::Amount:
             if (m.GetDruk(box)) p.Amount(box, m.GetPole(box), m.IsWhole(box));
             break;
+        case TCell::Share:
+            if (m.GetDruk(box)) p.Right(box, FormatShare(m.GetPole(box)));
+            break;
         case TCell::Number:
             if (m.GetDruk(box)) p.Text(box, QString::number(wholeOf(m, box)));
             break;

@@ -70,7 +70,8 @@ TArkuszPage::TArkuszPage(const TFormEntry& form, const TSheet& sheet, const TFor
             const QString name = SheetItemName(it);
             const QString cap = caption(it);
             switch (cell) {
-            case TCell::Amount: items.push_back(PBox(TPrev::Amount, name, it.x, it.y, it.w, it.h, cap, shade)); break;
+            case TCell::Amount:
+            case TCell::Share: items.push_back(PBox(TPrev::Amount, name, it.x, it.y, it.w, it.h, cap, shade)); break;
             case TCell::Memo: items.push_back(PBox(TPrev::Memo, name, it.x, it.y, it.w, it.h, cap, shade)); break;
             case TCell::Text:
             case TCell::Number: items.push_back(PBox(TPrev::TextBox, name, it.x, it.y, it.w, it.h, cap, shade)); break;
@@ -122,6 +123,12 @@ void TArkuszPage::Fill(const TFormValues& m, const TRunSettings& settings)
         case TCell::Amount: {
             const bool druk = known && !hidden && m.GetDruk(it.box);
             SetAmount(name, druk ? m.GetPole(it.box) : Amount(), druk, known && m.IsWhole(it.box));
+            break;
+        }
+        case TCell::Share: {
+            const bool druk = known && !hidden && m.GetDruk(it.box);
+            if (auto* b = find<TQRCurrBox>(name)) b->setShare(true);
+            SetAmount(name, druk ? m.GetPole(it.box) : Amount(), druk, false);
             break;
         }
         case TCell::Text: SetText(name, text()); break;

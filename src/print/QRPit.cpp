@@ -1,6 +1,7 @@
 #include "print/QRPit.h"
 
 #include "core/Globals.h"
+#include "forms/Sheet.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -386,7 +387,11 @@ QString TQRCurrBox::ValueText(Amount v, bool intValue, bool printZL, bool printZ
     return text.left(comma) + QStringLiteral(" zł, ") + text.right(2) + QStringLiteral(" gr");
 }
 
-QString TQRCurrBox::valueText() const { return ValueText(value_, intValue_, printZL_, printZero_); }
+QString TQRCurrBox::valueText() const
+{
+    if (share_) return value_.isZero() && !printZero_ ? QString() : FormatShare(value_);
+    return ValueText(value_, intValue_, printZL_, printZero_);
+}
 
 void TQRCurrBox::build(const TQRCanvas& c, const TQREdges& e, TQRItems& out) const
 {

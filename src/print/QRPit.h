@@ -331,6 +331,9 @@ public:
     void setPrintZL(bool on) { assign(printZL_, on); }
     bool PrintZero() const { return printZero_; }
     void setPrintZero(bool on) { assign(printZero_, on); }
+    // A share in per cent: two to four decimals.
+    bool Share() const { return share_; }
+    void setShare(bool on) { assign(share_, on); }
     QString valueText() const;
     static QString ValueText(Amount v, bool intValue, bool printZL, bool printZero);
 
@@ -342,6 +345,7 @@ private:
     bool intValue_ = false;
     bool printZL_ = false;
     bool printZero_ = true;
+    bool share_ = false;
 };
 
 // ---- Cells, labels, squares, footer -------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "editors/FNipFrm.h"
 #include "editors/FPit36Frm.h"
 #include "editors/FPit37Frm.h"
+#include "editors/FPitBFrm.h"
 #include "editors/FPitDFrm.h"
 #include "editors/FPitMFrm.h"
 #include "editors/FPitOFrm.h"
@@ -574,4 +575,71 @@ TEST_F(FormCommands, NumberedAttachmentIsChosenBeforeEveryOutput)
     single.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     run(output(tfPitO, okPreview), single);
     EXPECT_EQ(single.opened, QStringList{QStringLiteral("TPodgladFrm")});
+}
+
+// A taxpayer with three PIT/B attachments is asked which one: a cancelled choice opens and
+// prints nothing, the second one opens attachment 2; the spouse's only attachment opens at once.
+TEST_F(FormCommands, PitBAsksWhichAttachmentAndOpensTheSpousesForTheSpouse)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"),
+                               {{"Glowny", "PIT-36"}, {"Sposob", 1}, {"PitBPod", 3}, {"PitBMal", 1},
+                                {"MNazwisko", U("Nowak")}, {"MImie", U("Adam")}});
+    {
+        TPitB b;
+        ASSERT_TRUE(b.Load(id, 0, 1));
+        b.SetField(11, "1000.00"_zl);
+        ASSERT_TRUE(b.Save());
+    }
+    select(id);
+    ASSERT_TRUE(enabled(edit(tfPitB)));
+    ASSERT_TRUE(enabled(edit(tfPitBMal)));
+
+    ModalScript chosen;
+    int nrZal = 0;
+    chosen.then([](QWidget* w) {
+        auto* c = qobject_cast<TWyborZal*>(w);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->List->count(), 3);
+        c->List->setCurrentRow(1);
+        c->OK->click();
+    });
+    chosen.then([&nrZal](QWidget* w) {
+        auto* f = qobject_cast<TPitBFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        nrZal = f->model().NrZal;
+        f->reject();
+    });
+    run(edit(tfPitB), chosen);
+    EXPECT_EQ(nrZal, 2);
+
+    for (const QString& command : {edit(tfPitB), output(tfPitB, okPreview), output(tfPitB, okOverprint)}) {
+        ModalScript cancelled;
+        cancelled.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        run(command, cancelled);
+        EXPECT_EQ(cancelled.opened, QStringList{QStringLiteral("TWyborZal")}) << command.toStdString();
+    }
+
+    // Attachment 3 was never saved: choosing it prints nothing.
+    ModalScript unsaved;
+    unsaved.then([](QWidget* w) {
+        auto* c = qobject_cast<TWyborZal*>(w);
+        ASSERT_NE(c, nullptr);
+        c->List->setCurrentRow(2);
+        c->OK->click();
+    });
+    unsaved.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    run(output(tfPitB, okPreview), unsaved);
+    EXPECT_EQ(unsaved.opened, QStringList{QStringLiteral("TWyborZal")});
+
+    ModalScript spouse;
+    int person = -1;
+    spouse.then([&person](QWidget* w) {
+        auto* f = qobject_cast<TPitBFrm*>(w);
+        ASSERT_NE(f, nullptr);
+        person = f->model().Osoba;
+        f->reject();
+    });
+    run(edit(tfPitBMal), spouse);
+    EXPECT_EQ(spouse.opened, QStringList{QStringLiteral("TPitBFrm")});
+    EXPECT_EQ(person, 1);
 }

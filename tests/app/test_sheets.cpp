@@ -166,7 +166,8 @@ TEST_F(SheetsTest, OverprintLandsInsideEachCellOfTheCompletePrintout)
         ++forms;
         const QString symbol = FormSymbol(form.kind);
         if (!shotsDir().isEmpty()) out.setAutoRemove(false);
-        ASSERT_TRUE(model->LoadFor({id, 0, 1})) << symbol.toStdString();
+        // A PIT/B never saved loads empty and says it has nothing to print.
+        ASSERT_TRUE(model->LoadFor({id, 0, 1}) || form.kind == fkPitB) << symbol.toStdString();
         if (amounts) fillEveryBox(*amounts);
         else if (nip) fillEveryBox(*nip);
         else fillEveryBox(*pit2k);
@@ -216,7 +217,7 @@ TEST_F(SheetsTest, OverprintLandsInsideEachCellOfTheCompletePrintout)
                 // year always).
                 if (cell == TCell::Year) return !m->KnowsBox(it.box) || m->Count(it.box) >= 1000;
                 if (!m->KnowsBox(it.box)) return false;
-                if (cell == TCell::Amount || cell == TCell::Number) return m->GetDruk(it.box);
+                if (cell == TCell::Amount || cell == TCell::Share || cell == TCell::Number) return m->GetDruk(it.box);
                 if (cell == TCell::Date) return m->BoxDate(it.box).isValid();
                 return !m->BoxText(it.box).trimmed().isEmpty();
             };

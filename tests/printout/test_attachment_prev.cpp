@@ -1,6 +1,7 @@
 // The complete printouts of the attachments read back from their PDFs: what lands in which
 // box of the sheet (pdftotext -bbox), the squares, the footer.
 
+#include "attachments/FPitB.h"
 #include "attachments/FPitD.h"
 #include "attachments/FPitM.h"
 #include "core/Config.h"
@@ -136,4 +137,44 @@ TEST_F(AttachmentPrevTest, PitDOfBothSpouses)
     EXPECT_EQ(nip.remove(u' ').remove(u'-'), QStringLiteral("7250003311"));
     // No footer on PIT/D.
     EXPECT_EQ(footer(w, fkPitD, 1), QString());
+}
+
+// PIT/B: the attachment's number of attachments, the partnership's share to four decimals and
+// the parts, and part D
+// only on the person's last attachment, with the stored amounts of the others.
+TEST_F(AttachmentPrevTest, PitBPartDOnTheLastAttachment)
+{
+    const int id = addTaxpayer(U("Nowak"), U("Ewa"), {{"Glowny", "PIT-36"}, {"PitBPod", 2}});
+    {
+        TPitB first;
+        ASSERT_TRUE(first.Load(id, 0, 1));
+        typeAll(first, {{11, "1000"_zl}, {12, "200"_zl}});
+        first.SetBoxText(8, U("handel obwoźny"));
+        ASSERT_TRUE(first.Save());
+        const QVector<TPdfPage> w = print(fkPitB, first);
+        ASSERT_EQ(w.size(), 2);
+        EXPECT_EQ(in(w, fkPitB, 1, 8), U("HANDEL OBWOŹNY"));
+        EXPECT_EQ(in(w, fkPitB, 1, 13), U("800,00"));
+        for (int box : {53, 54, 55, 56}) EXPECT_EQ(in(w, fkPitB, 2, box), QString()) << box;
+    }
+    TPitB b;
+    ASSERT_TRUE(b.Load(id, 0, 2));
+    typeAll(b, {{17, "500"_zl}, {18, "2000"_zl}, {25, "900"_zl}, {21, "33.3333"_zl}});
+    b.SetBoxText(20, QStringLiteral("Nowak i Syn\r\nspółka jawna"));
+    const QVector<TPdfPage> w = print(fkPitB, b);
+    ASSERT_EQ(w.size(), 2);
+    struct Case {
+        int page, box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 19, "-1 500,00"}, {1, 21, "33,3333"},    {2, 25, "900,00"},     {2, 26, "300,00"},
+        {2, 30, "300,00"},    {2, 53, "1 800,00"},   {2, 54, "2 200,00"},   {2, 55, ""},
+        {2, 56, "400,00"},    {2, 36, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(in(w, fkPitB, c.page, c.box), U(c.text)) << c.box;
+    // The name keeps its lines as typed, as every memo of a printout.
+    EXPECT_EQ(in(w, fkPitB, 1, 20, 0.2), U("Nowak i Syn spółka jawna"));
+    QString count = in(w, fkPitB, 1, 3);
+    EXPECT_EQ(count.remove(u' '), QStringLiteral("02"));
 }
