@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "forms/Sheet.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -54,9 +55,29 @@ QFont TQRMetrics::Unhinted(const QFont& font)
 
 TQRMetrics::TQRMetrics(const QFont& font, const QPaintDevice* device)
     : fm_(Unhinted(font), referenceDevice()),
+      fontKey_(font.key()),
       scaleX_(dpiX(device) / double(kReferenceDpi)),
       scaleY_(dpiY(device) / double(kReferenceDpi))
 {
+}
+
+double TQRMetrics::advance(const QString& s) const
+{
+    // Shaping a text to measure it is the dearest part of laying a page out, and the same
+    // texts come again on every page printed (the form's wording, its captions, the words
+    // tried while wrapping them): their widths on the reference device are kept.
+    thread_local QHash<QString, qreal> widths;
+    QString key;
+    key.reserve(fontKey_.size() + 1 + s.size());
+    key += fontKey_;
+    key += QChar(0x1f);
+    key += s;
+    auto it = widths.constFind(key);
+    if (it == widths.constEnd()) {
+        if (widths.size() > 200000) widths.clear();   // a bound for a long run of varied data
+        it = widths.insert(key, fm_.horizontalAdvance(s));
+    }
+    return *it * scaleX_;
 }
 
 int TQRMetrics::horizontalAdvance(const QString& s) const { return int(std::lround(advance(s))); }

@@ -74,7 +74,7 @@ public:
     TQRMetrics(const QFont& font, const QPaintDevice* device);
     TQRMetrics(const QFont& font, const TQRCanvas& canvas) : TQRMetrics(font, canvas.device) {}
 
-    double advance(const QString& s) const { return fm_.horizontalAdvance(s) * scaleX_; }
+    double advance(const QString& s) const;
     int horizontalAdvance(const QString& s) const;
     int horizontalAdvance(QChar c) const { return horizontalAdvance(QString(c)); }
     int height() const;
@@ -85,6 +85,7 @@ public:
 
 private:
     QFontMetricsF fm_;
+    QString fontKey_;
     double scaleX_, scaleY_;
 };
 
