@@ -169,6 +169,51 @@ TEST_F(WholeReturnTest, OneDocumentWithABookmarkPerForm)
     EXPECT_EQ(PdfPages(path).size(), qsizetype(z.pages().size()));
 }
 
+// A joint PIT-36 with two PIT/B of the taxpayer, one of the spouse, PIT/O, PIT/D and NIP-3:
+// every form printed, in the declared order, each form's pages together, one bookmark each.
+TEST_F(WholeReturnTest, JointPit36ReturnInTheDeclaredOrder)
+{
+    QVariantMap m = CompleteIdentity();
+    for (auto [k, v] : std::initializer_list<std::pair<const char*, QVariant>>{
+             {"Glowny", "PIT-36"}, {"Sposob", 2}, {"PitBPod", 2}, {"PitBMal", 1}, {"PitO", 1},
+             {"PitDPod", true}, {"Nip3Pod", true}})
+        m.insert(QString::fromLatin1(k), v);
+    const int id = addTaxpayer(U("Wiśniewski"), U("Łukasz"), m);
+    store("Pit36", id);
+    store("PitB", id, "P", 1);
+    store("PitB", id, "P", 2);
+    store("PitB", id, "M", 1);
+    store("PitO", id, nullptr, 1);
+    store("PitD", id);
+    store("Nip3", id, "P");
+
+    TCaleZeznanie z;
+    ASSERT_TRUE(z.Load(id));
+    EXPECT_EQ(z.skipped().join(u';').toStdString(), "") << "forms that were not printed";
+    QStringList titles, marks;
+    int pages = 0;
+    for (const TZeznanieCzesc& p : z.parts()) {
+        EXPECT_EQ(p.firstPage, pages) << p.title.toStdString();
+        pages += int(p.form->sheets().size());
+        titles << p.title;
+        marks << p.title + QStringLiteral(" @ %1").arg(p.firstPage + 1);
+    }
+    EXPECT_EQ(titles.join(u';'), U("PIT-36;PIT/B nr 1;PIT/B nr 2;PIT/B nr 1 – małżonek;PIT/D;PIT/O nr 1;NIP-3"));
+    const QString path = dir.filePath(QStringLiteral("pit36.pdf"));
+    ASSERT_TRUE(z.SavePdf(path));
+    EXPECT_EQ(pdfinfoPages(path), pages);
+    EXPECT_EQ(bookmarks(path), marks);
+    // The first page is the declaration's, the last the identification form's.
+    const auto text = PdfPages(path);
+    ASSERT_EQ(text.size(), qsizetype(pages));
+    const auto has = [](const TPdfPage& page, const QString& symbol) {
+        return std::any_of(page.words.begin(), page.words.end(),
+                           [&](const TPdfWord& w) { return w.text.startsWith(symbol); });
+    };
+    EXPECT_TRUE(has(text.first(), QStringLiteral("PIT-36")));
+    EXPECT_TRUE(has(text.last(), QStringLiteral("NIP-3")));
+}
+
 // The outline is an update appended to the file: a second one still reads, the pages stay.
 TEST_F(WholeReturnTest, BookmarksAreAddedToAnyPdfTheProgramWrites)
 {
