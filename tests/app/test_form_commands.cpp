@@ -76,6 +76,21 @@ protected:
         script.stop();
     }
 
+    // The pages the preview of an output command shows (0: no preview opened).
+    int previewPages(const QString& command)
+    {
+        ModalScript preview;
+        int pages = 0;
+        preview.then([&pages](QWidget* w) {
+            auto* p = qobject_cast<TPodgladFrm*>(w);
+            ASSERT_NE(p, nullptr);
+            pages = p->PageCount();
+            p->reject();
+        });
+        run(command, preview);
+        return pages;
+    }
+
     static QString edit(TaxpayerForm f) { return TMainForm::EditCommandName(f); }
     static QString output(TaxpayerForm f, OutputKind k) { return TaxpayerForms()[f].actionNames[k]; }
 
@@ -125,16 +140,7 @@ TEST_F(FormCommands, Pit36TaxpayerEditsPrintsAndOpensItsAttachments)
     EXPECT_EQ(pit.GetPole(45), "50000.00"_zl);
     for (int k = 0; k < OutputKindCount; ++k) EXPECT_TRUE(enabled(output(tfMain, OutputKind(k)))) << k;
 
-    ModalScript preview;
-    int pages = 0;
-    preview.then([&pages](QWidget* w) {
-        auto* p = qobject_cast<TPodgladFrm*>(w);
-        ASSERT_NE(p, nullptr);
-        pages = p->PageCount();
-        p->reject();
-    });
-    run(output(tfMain, okPreview), preview);
-    EXPECT_EQ(pages, 6);
+    EXPECT_EQ(previewPages(output(tfMain, okPreview)), 6);
 
     ModalScript pitD;
     int kind = 0;
@@ -230,16 +236,7 @@ TEST_F(FormCommands, OutputCommandsOpenTheOverprintDialogAndThePreview)
     EXPECT_EQ(overprint.opened, QStringList{QStringLiteral("TDrukFrm")});
     EXPECT_EQ(messages->count(), 1);
 
-    ModalScript preview;
-    int pages = 0;
-    preview.then([&pages](QWidget* w) {
-        auto* p = qobject_cast<TPodgladFrm*>(w);
-        ASSERT_NE(p, nullptr);
-        pages = p->PageCount();
-        p->reject();
-    });
-    run(output(tfMain, okPreview), preview);
-    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(previewPages(output(tfMain, okPreview)), 3);
 }
 
 TEST_F(FormCommands, PitOAsksWhichAttachmentAndCancelOpensNothing)
@@ -298,16 +295,7 @@ TEST_F(FormCommands, PitZRowsOfTheTaxpayerAndTheSpouse)
         EXPECT_TRUE(enabled(output(tfPitZMal, OutputKind(k)))) << k;
         EXPECT_FALSE(enabled(output(tfPitZ, OutputKind(k)))) << k;
     }
-    ModalScript preview;
-    int pages = 0;
-    preview.then([&pages](QWidget* w) {
-        auto* p = qobject_cast<TPodgladFrm*>(w);
-        ASSERT_NE(p, nullptr);
-        pages = p->PageCount();
-        p->reject();
-    });
-    run(output(tfPitZMal, okPreview), preview);
-    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(previewPages(output(tfPitZMal, okPreview)), 2);
 }
 
 TEST_F(FormCommands, PitDOpensForTheMainDeclarationOfTheTaxpayer)
@@ -429,16 +417,7 @@ TEST_F(FormCommands, PitMOpensForEachPersonAndPrintsWhatWasSaved)
         EXPECT_FALSE(enabled(output(tfPitM, OutputKind(k)))) << k;
     }
 
-    ModalScript preview;
-    int pages = 0;
-    preview.then([&pages](QWidget* w) {
-        auto* p = qobject_cast<TPodgladFrm*>(w);
-        ASSERT_NE(p, nullptr);
-        pages = p->PageCount();
-        p->reject();
-    });
-    run(output(tfPitMMal, okPreview), preview);
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(previewPages(output(tfPitMMal, okPreview)), 1);
 
     // PIT/M goes with PIT-36 only.
     dm->Podatnik->edit();
@@ -493,16 +472,7 @@ TEST_F(FormCommands, Nip3OfTheTaxpayerAndOfTheSpouseWriteBackTheirOwnRegisterDat
     EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("Nazwisko")), U("Nowakowska"));
     EXPECT_EQ(dm->Podatnik->asString(QStringLiteral("MImie")), U("Piotr"));
 
-    ModalScript preview;
-    int pages = 0;
-    preview.then([&pages](QWidget* w) {
-        auto* p = qobject_cast<TPodgladFrm*>(w);
-        ASSERT_NE(p, nullptr);
-        pages = p->PageCount();
-        p->reject();
-    });
-    run(output(tfNip3Mal, okPreview), preview);
-    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(previewPages(output(tfNip3Mal, okPreview)), 2);
 }
 
 // Before any output of a form a person may file several times, the person's attachment is
