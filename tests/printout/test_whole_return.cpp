@@ -12,11 +12,14 @@
 #include "FormTestHelpers.h"
 #include "PdfText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -306,6 +309,44 @@ TEST_F(WholeReturnTest, PrintingAReturnWithErrorsAsksFirst)
     ASSERT_EQ(messages->count(), 1);
     EXPECT_TRUE(messages->texts().first().startsWith(U("Formularz PIT-37 zawiera błędy (")));
     EXPECT_EQ(dialogs, 0);
+}
+
+// The preview's own printing and "Zapisz PDF" ask as the commands do; drawing the preview
+// does not ask, and a refusal writes nothing.
+TEST_F(WholeReturnTest, PreviewAsksBeforeItsOwnPrintAndPdf)
+{
+    const int id = pit37(U("Kowalski"), U("Jan"));
+    TCaleZeznanie z;
+    ASSERT_TRUE(z.Load(id));
+    TPodgladFrm frm(z.takePages(), QStringLiteral("Podgląd"));
+    int asked = 0;
+    bool allow = false;
+    frm.setBeforePaper([&] {
+        ++asked;
+        return allow;
+    });
+    frm.show();
+    frm.PreviewWidget()->updatePreview();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 0);
+
+    const QString path = dir.filePath(QStringLiteral("druk.pdf"));
+    frm.printer()->setOutputFormat(QPrinter::PdfFormat);
+    frm.printer()->setOutputFileName(path);
+    frm.PreviewWidget()->print();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(QFile::exists(path));
+    allow = true;
+    frm.PreviewWidget()->print();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(QFile::exists(path));
+
+    // Refused, "Zapisz PDF" asks for no file name.
+    allow = false;
+    auto* pdf = frm.findChild<QAction*>(QStringLiteral("ZapiszPdf"));
+    ASSERT_NE(pdf, nullptr);
+    pdf->trigger();
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(ReturnFileNames, SafeOnEveryFileSystem)

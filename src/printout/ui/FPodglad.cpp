@@ -7,6 +7,7 @@
 #include "widgets/PolishUi.h"
 
 #include <QAction>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -18,8 +19,13 @@ TPodgladFrm::TPodgladFrm(TArkuszPages pages, const QString& title, QWidget* pare
     setWindowTitle(title);
     printer()->setFullPage(true);
     printer()->setDocName(title);
-    connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { PrintOrReport(*p, pages_); });
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        // The preview itself draws through a picture engine; any other engine is paper or a file.
+        const QPaintEngine* engine = p->paintEngine();
+        const bool toPaper = !engine || engine->type() != QPaintEngine::Picture;
+        if (toPaper && beforePaper_ && !beforePaper_()) return;
+        PrintOrReport(*p, pages_);
+    });
     view_ = findChild<QPrintPreviewWidget*>();
     if (view_) {
         view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
@@ -44,6 +50,7 @@ bool TPodgladFrm::SavePdf(const QString& path) const
 
 void TPodgladFrm::askAndSavePdf()
 {
+    if (beforePaper_ && !beforePaper_()) return;
     const QString path = AskPdfFileName(this, QStringLiteral("Zapisz PDF"), windowTitle() + QStringLiteral(".pdf"));
     if (path.isEmpty()) return;
     if (!SavePdf(path)) ShowError(QStringLiteral("Nie można zapisać pliku ") + path);
@@ -69,6 +76,7 @@ bool PodgladForm(const TFormEntry& form, const TFormTarget& target, QWidget* par
     const std::unique_ptr<TFormModel> m = loaded(form, target);
     if (!m) return false;
     TPodgladFrm frm(FormPrintout(form, *m), titleOf(form), parent);
+    frm.setBeforePaper([&] { return MayGoToPaper(*m, target, FormTitle(form, target)); });
     frm.exec();
     return true;
 }

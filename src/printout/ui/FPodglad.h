@@ -11,6 +11,8 @@
 
 #include <QPrintPreviewDialog>
 
+#include <functional>
+
 class QPrintPreviewWidget;
 
 class TPodgladFrm : public QPrintPreviewDialog {
@@ -26,12 +28,16 @@ public:
     // could not be written.
     bool SavePdf(const QString& path) const;
     void setBookmarks(QVector<TPdfBookmark> marks) { marks_ = std::move(marks); }
+    // Asked before the pages go to a printer or a PDF file from this window (the check of a
+    // form with errors); false prints nothing.
+    void setBeforePaper(std::function<bool()> check) { beforePaper_ = std::move(check); }
 
 private:
     void askAndSavePdf();
 
     TArkuszPages pages_;
     QVector<TPdfBookmark> marks_;
+    std::function<bool()> beforePaper_;
     QPrintPreviewWidget* view_ = nullptr;
 };
 

@@ -41,6 +41,7 @@ bool PodgladZeznania(int podatId, QWidget* parent)
     if (!load(z, podatId)) return false;
     TPodgladFrm frm(z.takePages(), titleOf(podatId), parent);
     frm.setBookmarks(z.bookmarks());
+    frm.setBeforePaper([&z] { return MayGoToPaper(z.withErrors()); });
     frm.exec();
     return true;
 }
