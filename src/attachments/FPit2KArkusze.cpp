@@ -13,20 +13,12 @@ constexpr double R = 200.5;   // right edge of the frames
 constexpr double kRowH = 8.5;
 
 // Rows of a title and one box in the right column.
-struct TRow {
-    const char* text;
-    int box;
-    TCell cell;
-};
-double rows(TSheet& s, double y, std::initializer_list<TRow> list)
+double rows(TSheet& s, double y, std::initializer_list<SheetParts::TRow> list)
 {
-    constexpr double w = 45;
-    for (const TRow& r : list) {
-        s.items.push_back(Text(L, y, R - w - L, kRowH, r.text, 6.5, sfFramed | sfMiddle));
-        s.items.push_back(Box(r.box, R - w, y, w, kRowH, "", r.cell));
-        y += kRowH;
-    }
-    return y;
+    SheetParts::TRowsLayout l;
+    l.boxW = 45;
+    l.size = 6.5;
+    return SheetParts::Rows(s, y, l, list);
 }
 
 TSheet page1()
@@ -88,10 +80,10 @@ TSheet page1()
         Head(L, 161.5, R - L, 5, "C. INFORMACJE O KREDYCIE (POŻYCZCE) I INWESTYCJI"),
     });
     double y = rows(s, 166.5,
-                    {{"Rok zaciągnięcia kredytu (pożyczki)", 27, TCell::Year},
-                     {"Kwota kredytu (pożyczki)  zł, gr", 28, TCell::Amount},
-                     {"Rok rozpoczęcia budowy (inwestycji)", 29, TCell::Year},
-                     {"Rok zakończenia budowy (inwestycji)", 30, TCell::Year}});
+                    {{"Rok zaciągnięcia kredytu (pożyczki)", 27, 0, TCell::Year},
+                     {"Kwota kredytu (pożyczki)  zł, gr", 28},
+                     {"Rok rozpoczęcia budowy (inwestycji)", 29, 0, TCell::Year},
+                     {"Rok zakończenia budowy (inwestycji)", 30, 0, TCell::Year}});
     t.push_back(Box(31, L, y, R - L, 21, "Rodzaj inwestycji (zaznaczyć właściwy kwadrat):", TCell::None));
     t.push_back(Square(31, 1, L + 4, y + 5, 88, 4, "1. budowa budynku mieszkalnego", 35));
     t.push_back(Square(31, 2, 105, y + 5, R - 106, 4, "2. wkład na lokal w spółdzielni mieszkaniowej", 36));
@@ -101,8 +93,8 @@ TSheet page1()
     y += 21;
     t.push_back(Head(L, y + 1, R - L, 5, "D. WYDATKI NA INWESTYCJĘ"));
     y = rows(s, y + 6,
-             {{"Wydatki poniesione na inwestycję  zł, gr", 32, TCell::Amount},
-              {"w tym: wydatki udokumentowane fakturami VAT  zł, gr", 33, TCell::Amount}});
+             {{"Wydatki poniesione na inwestycję  zł, gr", 32},
+              {"w tym: wydatki udokumentowane fakturami VAT  zł, gr", 33}});
     t.push_back(Head(L, y + 1, R - L, 5, "E. PODPIS PODATNIKA"));
     t.push_back(Box(34, L, y + 6, 70, 10, "Data wypełnienia oświadczenia (dzień - miesiąc - rok)", TCell::Date));
     t.push_back(Box(0, 84, y + 6, R - 84, 10, "Podpis podatnika", TCell::None, sfNoEditor | sfNoNumber));
@@ -125,8 +117,7 @@ TSheet page2()
         "5. W poz. 32 należy wykazać łączną kwotę wydatków poniesionych na inwestycję, a w poz. 33 kwotę tych "
         "wydatków udokumentowaną fakturami VAT; kwota z poz. 33 nie może być większa od kwoty z poz. 32.",
         "6. Limit odliczeń wynosi 19 % wydatków udokumentowanych fakturami VAT.",
-        "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
-        "odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
+        SheetParts::kCaution,
     };
     double y = 17;
     for (const char* n : notes) {

@@ -105,10 +105,7 @@ TSheet page2()
     t.push_back(Head(L, y + 1.5, R - L, 5, "D. PODPIS PODATNIKA I MAŁŻONKA", 0, sfNoEditor));
     t.push_back(Box(0, L, y + 6.5, 93, 12, "Podpis podatnika", TCell::None, sfNoEditor | sfNoNumber));
     t.push_back(Box(0, 107, y + 6.5, R - 107, 12, "Podpis małżonka", TCell::None, sfNoEditor | sfNoNumber));
-    t.push_back(Text(L, y + 20.5, R - L, 10,
-                     "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
-                     "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
-                     6, sfNoEditor));
+    t.push_back(Text(L, y + 20.5, R - L, 10, SheetParts::kCaution, 6, sfNoEditor));
     return s;
 }
 

@@ -244,10 +244,7 @@ TSheet page3()
         months(s, y + 2 * kRowH, box(TPitO::pdMalzonek), "małżonek", sfSpouse);
         y += 3 * kRowH + 1.5;
     }
-    t.push_back(Text(L, y + 3, R - L, 8,
-                     "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                     "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
-                     6.5, sfNoEditor));
+    t.push_back(Text(L, y + 3, R - L, 8, SheetParts::kCaution, 6.5, sfNoEditor));
     t.push_back(pageNumber(3));
     return s;
 }

@@ -42,20 +42,12 @@ double tableRow(TSheet& s, double y, const char* part, const char* title, int fi
 }
 
 // Rows of a title and one box in the right column.
-struct TRow {
-    const char* text;
-    int box;
-    TCell cell = TCell::Amount;
-};
-double rows(TSheet& s, double y, std::initializer_list<TRow> list)
+double rows(TSheet& s, double y, std::initializer_list<SheetParts::TRow> list)
 {
-    constexpr double w = 35;
-    for (const TRow& r : list) {
-        s.items.push_back(Text(L, y, R - w - L, kRowH, r.text, 6.5, sfFramed | sfMiddle));
-        s.items.push_back(Box(r.box, R - w, y, w, kRowH, "", r.cell));
-        y += kRowH;
-    }
-    return y;
+    SheetParts::TRowsLayout l;
+    l.boxW = 35;
+    l.size = 6.5;
+    return SheetParts::Rows(s, y, l, list);
 }
 
 TSheet page1()
@@ -110,7 +102,7 @@ TSheet page2()
     t.push_back(Head(L, y + 1.5, R - L, 5, "C.2. DOLICZENIE DOCHODU", 7));
     y = rows(s, y + 6.5,
              {{"Rok podatkowy, w którym podatnik korzystał ze zwolnienia, o którym mowa w art. 44 ust. 7a ustawy", 28,
-               TCell::Year},
+               0, TCell::Year},
               {"20% dochodu zadeklarowanego za rok podatkowy wskazany w poz. 28", 29},
               {"Strata po doliczeniu (od kwoty z poz. 27 odjąć kwotę z poz. 29)", 30},
               {"Dochód do doliczenia (od kwoty z poz. 29 odjąć kwotę z poz. 27)", 31},
@@ -121,10 +113,7 @@ TSheet page2()
               {"Koszty uzyskania przychodów (kwota z poz. 25)", 34},
               {"Dochód (kwota z poz. 32)", 35},
               {"Strata (kwota z poz. 30)", 36}});
-    t.push_back(Text(L, y + 4, R - L, 8,
-                     "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                     "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
-                     6, sfNoEditor));
+    t.push_back(Text(L, y + 4, R - L, 8, SheetParts::kCaution, 6, sfNoEditor));
     t.push_back(Text(160, 284, 40.5, 5, "PIT/Z(3)   2/2", 7, sfBold | sfRight | sfNoEditor));
     return s;
 }

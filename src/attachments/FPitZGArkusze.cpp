@@ -90,10 +90,7 @@ TSheet page1()
     y = incomeAndTax(s, y + 6.5, "Dochód z odpłatnego zbycia papierów wartościowych i pochodnych instrumentów "
                                  "finansowych oraz podatek zapłacony za granicą",
                      32);
-    t.push_back(Text(L, y + 4, R - L, 8,
-                     "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie "
-                     "grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym.",
-                     6, sfNoEditor));
+    t.push_back(Text(L, y + 4, R - L, 8, SheetParts::kCaution, 6, sfNoEditor));
     t.push_back(Text(160, 284, 40.5, 5, "PIT/ZG(2)   1/1", 7, sfBold | sfRight | sfNoEditor));
     return s;
 }

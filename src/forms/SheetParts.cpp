@@ -10,6 +10,10 @@ const char* const kArt45 =
     "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. "
     "Nr 14, poz. 176, z późn. zm.), zwanej dalej „ustawą”.";
 
+const char* const kCaution =
+    "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
+    "odpowiedzialność przewidziana w Kodeksie karnym skarbowym.";
+
 TSheetItem Notice(const char* who)
 {
     const QByteArray text = QByteArray("POLA JASNE WYPEŁNIA ") + who +
@@ -82,7 +86,7 @@ double Rows(TSheet& s, double y, const TRowsLayout& l, std::initializer_list<TRo
             s.items.push_back(Box(r.spouseBox, l.right - w, y, w, l.rowH, "", TCell::Amount, l.spouseOpts));
         } else {
             s.items.push_back(Text(l.left, y, l.right - w - l.left, l.rowH, r.text, l.size, sfFramed | sfMiddle));
-            s.items.push_back(Box(r.box, l.right - w, y, w, l.rowH, "", TCell::Amount));
+            s.items.push_back(Box(r.box, l.right - w, y, w, l.rowH, "", r.cell));
         }
         y += l.rowH;
     }

@@ -42,6 +42,8 @@ double Labelled(TSheet& s, double y, double bottom, std::initializer_list<TLabel
 
 // The legal basis of the forms filed with the annual return.
 extern const char* const kArt45;
+// The caution at the end of the income-tax attachments.
+extern const char* const kCaution;
 
 // The identification and address of one person in five rows from y (42.5 mm), the frames from
 // L to R; `first` is the surname box, the next thirteen follow (first name, birth date, PESEL,
@@ -55,6 +57,7 @@ struct TRow {
     const char* text;
     int box;
     int spouseBox = 0;
+    TCell cell = TCell::Amount;   // of the box (a year, a date ...) in a one-box row
 };
 struct TRowsLayout {
     double left = L, right = R;
