@@ -90,6 +90,10 @@ TDM::TDM(bool open, QObject* parent) : QObject(parent)
                                 "FROM Podatnik", "Where KodPoczt=:KodPoczt"});
     WQ = q("WQ", {});
 
+    adresy_ = std::make_unique<TColumnValues>(
+        this, Podatnik,
+        QStringList{QStringLiteral("Kraj"), QStringLiteral("Wojew"), QStringLiteral("Powiat"), QStringLiteral("Gmina"),
+                    QStringLiteral("Miasto"), QStringLiteral("Ulica"), QStringLiteral("KodPoczt"), QStringLiteral("Poczta")});
     BledyTbl = new TBledyTbl(this);
     Opp->setFilter(QStringLiteral("Miasto = ?"), {QString()});
 
@@ -144,8 +148,8 @@ QSqlDatabase TDM::connectionForPath(const QString& path)
     }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     q.exec(QStringLiteral("PRAGMA busy_timeout=2000"));
-    // A file made before the search indexes existed gets them (once; a file that cannot be
-    // written keeps searching without them).
+    // A file made before the search indexes existed gets them, and one made with indexes
+    // since retired loses them (once; a file that cannot be written keeps them as they are).
     const QString fileName = QFileInfo(path).fileName();
     for (const TTableDef& d : AllTableDefs())
         if (d.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
@@ -191,17 +195,20 @@ void TDM::requireSameFile(const QString& path) const
         throw DbError(QStringLiteral("Plik %1 został zastąpiony innym plikiem.").arg(QDir::toNativeSeparators(path)));
 }
 
-TTable::WriteNote TDM::rowWritten(TTable* origin, qint64 id, TTable::RowWrite kind, const QStringList& columns)
+TTable::WriteNote TDM::rowWritten(TTable* origin, qint64 id, TTable::RowWrite kind, const QStringList& columns,
+                                  const QVector<QVariant>* row)
 {
     const QString& path = origin->absPath_;
     const quint64 before = generations_.value(path);
     const quint64 after = ++generations_[path];
+    if (path == Podatnik->absPath_ && origin->sqlName().compare(Podatnik->sqlName(), Qt::CaseInsensitive) == 0)
+        adresy_->rowWritten(origin, id, kind, row, before, after);
     // The writer first, so that its position of the row is known when the others hear of it;
     // it announces the write itself once its current row is set.
-    const TTable::WriteNote own = origin->applyRowWrite(id, kind, columns, before, after, true);
+    const TTable::WriteNote own = origin->applyRowWrite(id, kind, columns, before, after, true, origin, row);
     for (TTable* t : std::as_const(tables_))
         if (t != origin && t->absPath_ == path && t->sqlName().compare(origin->sqlName(), Qt::CaseInsensitive) == 0)
-            t->announce(t->applyRowWrite(id, kind, columns, before, after, false), false);
+            t->announce(t->applyRowWrite(id, kind, columns, before, after, false, origin, row), false);
     return own;
 }
 
@@ -269,6 +276,7 @@ std::optional<DbError> TDM::openOne(TTable* table, const QString& folder)
 {
     try {
         table->close();
+        if (table->sqlName().compare(Podatnik->sqlName(), Qt::CaseInsensitive) == 0) adresy_->clear();
         table->setFolder(folder);
         table->open();
         return std::nullopt;
@@ -288,6 +296,7 @@ void TDM::CloseDatabase()
 {
     for (TTable* t : tables_) t->close();
     for (TQuery* q : queries_) q->close();
+    adresy_->clear();
     closeConnections();
     pendingJournal_.clear();   // finished when the folder is opened again
     Q_EMIT folderChanged();

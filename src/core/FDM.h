@@ -4,6 +4,7 @@
 // table, query and error-list classes too.
 
 #include "core/Amount.h"
+#include "core/ColumnValues.h"
 #include "core/DbError.h"
 #include "core/ErrorList.h"
 #include "core/Query.h"
@@ -45,6 +46,10 @@ public:
     // Queries.
     TQuery *Kraje, *Ulice, *Powiaty, *Gminy, *Miasta, *Poczty, *Meskie, *Zenskie, *MiastaOPP, *pWojew,
         *pPowiat, *pGmina, *pMiasto, *pKodPoczt, *Kwoty, *WQ;
+
+    // The taxpayer's address parts the register holds (Kraj, Wojew, Powiat, Gmina, Miasto,
+    // Ulica, KodPoczt, Poczta), for type-ahead and the address look-ups.
+    TColumnValues* Adresy() const { return adresy_.get(); }
 
     const QVector<TTable*>& tables() const { return tables_; }
     const QVector<TQuery*>& queries() const { return queries_; }
@@ -97,8 +102,10 @@ public:
     quint64 generation(const QString& filePath) const { return generations_.value(filePath); }
     // A row of `origin`'s table was written through `origin`: the file's write generation
     // moves on and every component on that table follows by the one row.
+    // `row` holds the values written (as `origin` lists its fields; nullptr for a deletion).
     // Returns what the write did to `origin`'s rows, for it to announce.
-    TTable::WriteNote rowWritten(TTable* origin, qint64 id, TTable::RowWrite kind, const QStringList& columns);
+    TTable::WriteNote rowWritten(TTable* origin, qint64 id, TTable::RowWrite kind, const QStringList& columns,
+                                 const QVector<QVariant>* row = nullptr);
     // A statement wrote the file: every component on it reads its rows again when needed.
     void fileWritten(const QString& filePath);
     // Throws DbError when the file of an open connection is no longer the file that was
@@ -152,6 +159,7 @@ private:
     static QString FileIdentity(const QString& path);   // empty when there is no such file
     QString connPrefix_;
     std::unique_ptr<TFolderLock> lock_;   // of the folder the tables are opened in
+    std::unique_ptr<TColumnValues> adresy_;
     int saveDepth_ = 0;
     bool saveSpoilt_ = false;           // an inner save was taken back, or a write failed
     QVector<SaveFile> saveFiles_;

@@ -1,10 +1,14 @@
 #include "core/PolishText.h"
 
 #include <QSqlDatabase>
+#include <QHash>
 #include <QSqlDriver>
+#include <QStringList>
 #include <QVariant>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +47,31 @@ void plupper(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_text(ctx, up.constData(), int(up.size()), SQLITE_TRANSIENT);
 }
 
+// The spellings of one character of an upper-case key: the character itself and every
+// character whose upper case it is, in ascending order.
+QStringList spellings(const QString& upper)
+{
+    if (upper.size() != 1) return {upper};   // outside the basic plane: as it is
+
+    static const QHash<char16_t, QVector<QChar>> forms = [] {
+        QHash<char16_t, QVector<QChar>> h;
+        for (int u = 0; u <= 0xFFFF; ++u) {
+            const QChar c{char16_t(u)};
+            if (c.isSurrogate()) continue;
+            const QChar up = c.toUpper();
+            if (up != c) h[up.unicode()].push_back(c);
+        }
+        return h;
+    }();
+    QVector<QChar> chars{upper[0]};
+    const auto it = forms.constFind(upper[0].unicode());
+    if (it != forms.constEnd()) chars += *it;
+    std::sort(chars.begin(), chars.end());
+    QStringList out;
+    for (const QChar c : chars) out << QString(c);
+    return out;
+}
+
 }  // namespace
 
 QString PolishUpper(QStringView s)
@@ -75,6 +104,44 @@ int PolishCompare(QStringView a, QStringView b)
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     const int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CompareCodePoints(QStringView x, QStringView y)
+{
+    const qsizetype n = std::min(x.size(), y.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t a = x[i].unicode(), b = y[i].unicode();
+        if (a == b) continue;
+        // Surrogates stand for code points above every other UTF-16 unit.
+        auto rank = [](char16_t c) { return c >= 0xE000 ? c - 0x800 : (c >= 0xD800 ? c + 0x2000 : c); };
+        return rank(a) < rank(b) ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+QString FirstInAnyLetterCase(const QString& key, const std::function<QString(const QString& prefix)>& firstFrom)
+{
+    if (key.isEmpty()) return QString();
+    QStringList letters;   // the key by character (a pair of surrogates stays together)
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const int n = key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate() ? 2 : 1;
+        letters << key.mid(i, n);
+        i += n - 1;
+    }
+    QString prefix;
+    std::function<QString(int)> search = [&](int depth) -> QString {
+        if (depth == letters.size()) return firstFrom(prefix);
+        for (const QString& c : spellings(letters[depth])) {
+            prefix.append(c);
+            if (!firstFrom(prefix).isEmpty()) {
+                const QString found = search(depth + 1);
+                if (!found.isEmpty()) return found;
+            }
+            prefix.chop(c.size());
+        }
+        return QString();
+    };
+    return search(0);
 }
 
 void RegisterPolishSql(QSqlDatabase& db)

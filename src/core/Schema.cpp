@@ -89,19 +89,22 @@ QVector<TTableDef> buildDefs()
     p.calculatedLp = true;
     // The surname search ignores letter case: its index holds the upper-case form, then the
     // list's own order, so the first taxpayer found is the first in the list. The NIP search
-    // and the address look-ups and type-ahead read through an index of their column.
+    // reads through an index of its column. The address parts are looked up in what the data
+    // module keeps of them, not through indexes: a taxpayer written does not write eight more
+    // index pages.
     p.searchIndexes << qMakePair(QStringLiteral("PodatnikSzukaj"),
                                  QStringLiteral("PLUPPER(\"Nazwisko\") COLLATE POLISH, \"Nazwisko\" COLLATE POLISH,"
                                                 " \"Imie\" COLLATE POLISH"));
-    for (const char* c : {"NIP", "Kraj", "Wojew", "Powiat", "Gmina", "Miasto", "Ulica", "KodPoczt", "Poczta"})
-        p.searchIndexes << qMakePair(QStringLiteral("Podatnik%1").arg(QLatin1String(c)),
-                                     QStringLiteral("\"%1\"").arg(QLatin1String(c)));
+    p.searchIndexes << qMakePair(QStringLiteral("PodatnikNIP"), QStringLiteral("\"NIP\""));
+    for (const char* c : {"Kraj", "Wojew", "Powiat", "Gmina", "Miasto", "Ulica", "KodPoczt", "Poczta"})
+        p.retiredIndexes << QStringLiteral("Podatnik%1").arg(QLatin1String(c));
     v << p;
     TTableDef a = p;
     a.component = QStringLiteral("aPodatnik");
     a.orderBy = QStringLiteral("PodatId");
     a.indexName.clear();
     a.searchIndexes.clear();
+    a.retiredIndexes.clear();
     a.calculatedLp = false;
     v << a;
 
@@ -303,6 +306,7 @@ QStringList CreateStatements(const TTableDef& d)
 QStringList SearchIndexStatements(const TTableDef& d)
 {
     QStringList out;
+    for (const QString& name : d.retiredIndexes) out << QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(name);
     for (const auto& [name, expressions] : d.searchIndexes)
         out << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)").arg(name, d.sqlName, expressions);
     return out;

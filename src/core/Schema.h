@@ -36,6 +36,8 @@ struct TTableDef {
     bool calculatedLp = false;  // has the calculated row-number column "Lp"
     // Further indexes for searches and look-ups: name, then the indexed expressions.
     QVector<QPair<QString, QString>> searchIndexes;
+    // Indexes earlier files were given and no longer are: dropped when such a file is opened.
+    QStringList retiredIndexes;
 
     int fieldIndex(const QString& name) const;  // case-insensitive; -1 when absent
 };
@@ -53,5 +55,6 @@ QVector<TFieldDef> ParseFieldList(const QString& spec);
 
 // CREATE TABLE / CREATE INDEX statements for a definition.
 QStringList CreateStatements(const TTableDef& def);
-// The CREATE INDEX statements of the search indexes alone (made when a file lacks them).
+// The statements that bring a file's search indexes up to date: the retired ones dropped, the
+// current ones made when the file lacks them.
 QStringList SearchIndexStatements(const TTableDef& def);

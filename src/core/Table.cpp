@@ -75,30 +75,6 @@ const QString& polishCeiling()
     return s;
 }
 
-// The spellings of one character of an upper-case key: the character itself and every
-// character whose upper case it is, in ascending order.
-QStringList spellings(const QString& upper)
-{
-    if (upper.size() != 1) return {upper};   // outside the basic plane: as it is
-
-    static const QHash<char16_t, QVector<QChar>> forms = [] {
-        QHash<char16_t, QVector<QChar>> h;
-        for (int u = 0; u <= 0xFFFF; ++u) {
-            const QChar c{char16_t(u)};
-            if (c.isSurrogate()) continue;
-            const QChar up = c.toUpper();
-            if (up != c) h[up.unicode()].push_back(c);
-        }
-        return h;
-    }();
-    QVector<QChar> chars{upper[0]};
-    const auto it = forms.constFind(upper[0].unicode());
-    if (it != forms.constEnd()) chars += *it;
-    std::sort(chars.begin(), chars.end());
-    QStringList out;
-    for (const QChar c : chars) out << QString(c);
-    return out;
-}
 
 QString bytesKey(const QBitArray& bits)
 {
@@ -183,6 +159,7 @@ void TTable::dropStatements()
     selectRow_.reset();
     comesBefore_.reset();
     orderKey_.reset();
+    orderKeysAtOnce_.reset();
     passesFilter_.reset();
     inserts_.clear();
     updates_.clear();
@@ -219,6 +196,7 @@ void TTable::setOrder(const QString& orderBy)
     order_ = orderBy.isEmpty() ? def_.orderBy : orderBy;
     comesBefore_.reset();
     orderKey_.reset();
+    orderKeysAtOnce_.reset();
     orderTerms_.reset();
     orderWords_.reset();
     resetRows();
@@ -547,42 +525,19 @@ QString TTable::firstStartingWith(const QString& field, const QString& text)
     const TFieldDef& f = def_.fields[indexOf(field)];
     const QString key = PolishUpper(text);
     if (key.isEmpty() || !isTextType(f.type)) return QString();
-    // The values beginning with one spelling of the key lie in one index range of the column,
-    // and the ranges of the spellings are ordered as the spellings are. The spellings are
-    // tried letter by letter in ascending order, following only beginnings that occur, so
-    // the first complete spelling found holds the first value: a few index look-ups per letter.
+    // Each probe is one index look-up of the column.
     const QString col = QuotedName(f.name);
     QSqlQuery probe = PreparedQuery(
         db_, QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? ORDER BY %1 LIMIT 1").arg(col, QuotedName(def_.sqlName)),
         {});
-    auto firstIn = [&](const QString& prefix) -> QVariant {
+    return FirstInAnyLetterCase(key, [&](const QString& prefix) {
         probe.bindValue(0, prefix);
         probe.bindValue(1, prefix + binaryCeiling());
         RunQuery(probe);
-        const QVariant v = probe.next() ? probe.value(0) : QVariant();
+        const QString v = probe.next() ? probe.value(0).toString() : QString();
         probe.finish();
         return v;
-    };
-    QStringList letters;   // the key by character (a pair of surrogates stays together)
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const int n = key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate() ? 2 : 1;
-        letters << key.mid(i, n);
-        i += n - 1;
-    }
-    QString prefix;
-    std::function<QString(int)> search = [&](int depth) -> QString {
-        if (depth == letters.size()) return firstIn(prefix).toString();
-        for (const QString& c : spellings(letters[depth])) {
-            prefix.append(c);
-            if (!firstIn(prefix).isNull()) {
-                const QString found = search(depth + 1);
-                if (!found.isEmpty()) return found;
-            }
-            prefix.chop(c.size());
-        }
-        return QString();
-    };
-    return search(0);
+    });
 }
 
 bool TTable::isLp(const QString& name) const
@@ -592,8 +547,12 @@ bool TTable::isLp(const QString& name) const
 
 int TTable::indexOf(const QString& field) const
 {
+    // Every value read or set names its field: the names are looked up once.
+    const auto it = fieldAt_.constFind(field);
+    if (it != fieldAt_.constEnd()) return *it;
     const int i = def_.fieldIndex(field);
     if (i < 0) throw DbError(QStringLiteral("Tabela %1 nie ma pola %2").arg(def_.component, field));
+    fieldAt_.insert(field, i);
     return i;
 }
 
@@ -798,7 +757,7 @@ void TTable::writeRow()
     buf_.clear();
     const bool wrote = inserting || !columns.isEmpty();
     WriteNote note;
-    if (wrote) note = dm_->rowWritten(this, id, inserting ? RowWrite::Inserted : RowWrite::Updated, columns);
+    if (wrote) note = dm_->rowWritten(this, id, inserting ? RowWrite::Inserted : RowWrite::Updated, columns, &stored);
     const qint64 before = curId_;
     curId_ = id;
     if (wrote) curIdx_ = note.reset ? -1 : note.to;
@@ -864,19 +823,6 @@ int TTable::exec(const QString& sql, const QVariantList& args)
 
 namespace {
 
-// Code-point order of two texts, as SQLite compares texts without a collation (UTF-8 bytes).
-int compareCodePoints(const QString& x, const QString& y)
-{
-    const qsizetype n = std::min(x.size(), y.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t a = x[i].unicode(), b = y[i].unicode();
-        if (a == b) continue;
-        // Surrogates stand for code points above every other UTF-16 unit.
-        auto rank = [](char16_t c) { return c >= 0xE000 ? c - 0x800 : (c >= 0xD800 ? c + 0x2000 : c); };
-        return rank(a) < rank(b) ? -1 : 1;
-    }
-    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
-}
 
 bool isNumber(const QVariant& v)
 {
@@ -903,7 +849,7 @@ int compareStored(const QVariant& x, const QVariant& y, bool polish)
         const double a = x.toDouble(), b = y.toDouble();
         return a == b ? 0 : (a < b ? -1 : 1);
     }
-    return polish ? PolishCompare(x.toString(), y.toString()) : compareCodePoints(x.toString(), y.toString());
+    return polish ? PolishCompare(x.toString(), y.toString()) : CompareCodePoints(x.toString(), y.toString());
 }
 
 }  // namespace
@@ -985,13 +931,46 @@ bool TTable::passesFilter(qint64 id) const
     return yes;
 }
 
+namespace {
+constexpr int kKeysAtOnce = 64;
+}
+
+void TTable::readOrderKeys(int from, int to) const
+{
+    QVector<qint64> missing;
+    for (int i = std::max(from, 0); i <= to && i < ids_.size(); ++i)
+        if (!orderKeys_.contains(ids_[i])) missing << ids_[i];
+    if (missing.size() < 2 || missing.size() > kKeysAtOnce) return;
+    if (!orderKeysAtOnce_) {
+        QStringList cols = orderTerms_->columns;
+        if (cols.isEmpty()) cols << QStringLiteral("rowid");
+        QStringList marks;
+        for (int i = 0; i < kKeysAtOnce; ++i) marks << QStringLiteral("?");
+        statement(orderKeysAtOnce_, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                                     .arg(cols.join(u','), QuotedName(def_.sqlName), marks.join(u',')));
+    }
+    QSqlQuery& q = *orderKeysAtOnce_;
+    for (int i = 0; i < kKeysAtOnce; ++i) q.bindValue(i, missing[std::min(i, int(missing.size()) - 1)]);
+    RunQuery(q);
+    while (q.next()) {
+        QVector<QVariant> key(orderTerms_->columns.size());
+        for (int i = 0; i < key.size(); ++i) key[i] = q.value(i + 1);
+        orderKeys_.insert(q.value(0).toLongLong(), key);
+    }
+    q.finish();
+}
+
 int TTable::insertPosition(qint64 id) const
 {
     // Rows are mostly added at the end of the order (ids and keys that grow): one comparison.
     if (ids_.isEmpty() || comesBefore(ids_.last(), id)) return int(ids_.size());
     int lo = 0, hi = int(ids_.size()) - 1;   // ids_[hi] comes after id
+    const bool keyed = orderTermsKnown();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
+        // A row compared with whose key is not kept yet: the keys of its neighbours are read
+        // with it, for the next steps and the next rows written near it.
+        if (keyed && !orderKeys_.contains(ids_[mid])) readOrderKeys(mid - kKeysAtOnce / 2, mid + kKeysAtOnce / 2 - 1);
         if (comesBefore(ids_[mid], id)) lo = mid + 1;
         else hi = mid;
     }
@@ -1013,7 +992,7 @@ bool TTable::orderUses(const QStringList& columns) const
 }
 
 TTable::WriteNote TTable::applyRowWrite(qint64 id, RowWrite kind, const QStringList& columns, quint64 before,
-                                        quint64 after, bool own)
+                                        quint64 after, bool own, const TTable* origin, const QVector<QVariant>* row)
 {
     WriteNote note;
     note.id = id;
@@ -1029,6 +1008,19 @@ TTable::WriteNote TTable::applyRowWrite(qint64 id, RowWrite kind, const QStringL
     }
     generation_ = after;
     orderKeys_.remove(id);
+    if (row && origin && kind != RowWrite::Deleted && orderTermsKnown()) {
+        // The order's values of the row written are what was written: no reading back.
+        QVector<QVariant> key(orderTerms_->columns.size());
+        bool whole = true;
+        for (int i = 0; i < key.size() && whole; ++i) {
+            const QString& c = orderTerms_->columns[i];
+            const int f = origin->def().fieldIndex(c);
+            if (c.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0) key[i] = id;
+            else if (f >= 0 && f < row->size()) key[i] = origin->toStored(origin->def().fields[f], (*row)[f]);
+            else whole = false;
+        }
+        if (whole) orderKeys_.insert(id, key);
+    }
     if (id == curId_ && !own) row_.clear();
     const int old = kind == RowWrite::Inserted ? -1 : positionOf(id);
     int now = old;

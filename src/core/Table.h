@@ -39,6 +39,7 @@ public:
     const QString& sqlName() const { return def_.sqlName; }
     QString folder() const { return folder_; }
     QString filePath() const;
+    const QString& absolutePath() const { return absPath_; }   // the file, as the data module names it
 
     // Opening. `setFolder` points the table at a data folder (closing it first).
     void setFolder(const QString& folder);
@@ -144,8 +145,9 @@ private:
     // A row of this table's file was written through any component (`own`: through this
     // one); the file's write generation went from `before` to `after`. Keeps the order up to
     // date by that row when it was up to date before. Signals nothing: announce() does.
+    // `row`, when given, holds the values written, as `origin` lists its fields.
     WriteNote applyRowWrite(qint64 id, RowWrite kind, const QStringList& columns, quint64 before, quint64 after,
-                            bool own);
+                            bool own, const TTable* origin = nullptr, const QVector<QVariant>* row = nullptr);
     // The signals of a write, once the current row is where it stays.
     void announce(const WriteNote& note, bool currentMoved);
     // The file changed in a way no row-by-row account exists for: everything is read again.
@@ -156,6 +158,8 @@ private:
     bool comesBefore(qint64 a, qint64 b) const;   // in the current order
     bool orderTermsKnown() const;
     const QVector<QVariant>& orderKey(qint64 id) const;
+    // Reads at once the order's values of the rows at positions `from`..`to` not kept yet.
+    void readOrderKeys(int from, int to) const;
     bool passesFilter(qint64 id) const;
     bool orderUses(const QStringList& columns) const;
     QString searchOrder(const QString& field, int options) const;
@@ -211,8 +215,9 @@ private:
     };
     mutable std::optional<OrderTerms> orderTerms_;
     mutable QHash<qint64, QVector<QVariant>> orderKeys_;   // the order's values of rows compared
+    mutable QHash<QString, int> fieldAt_;   // the field of each name asked for, as it was spelt
     // Statements prepared once while the table is open.
-    mutable std::optional<QSqlQuery> selectRow_, comesBefore_, passesFilter_, orderKey_;
+    mutable std::optional<QSqlQuery> selectRow_, comesBefore_, passesFilter_, orderKey_, orderKeysAtOnce_;
     QHash<QByteArray, QSqlQuery> inserts_, updates_;   // by the set of columns written
     bool eof_ = true, bof_ = true;
     mutable QVector<QVariant> row_;

@@ -34,11 +34,12 @@ QString findEntry(CompletionSource source, const QString& text)
             if (StartsWithTextPL(v, text)) return v;
         return QString();
     }
-    // Read from the file at each keystroke, through the column's index: what was saved a
-    // moment ago completes at once, and a keystroke costs a few index look-ups.
+    // What was saved a moment ago completes at once: the names through the index of their
+    // list, the address parts from the register's values the data module keeps; a keystroke
+    // costs a few look-ups either way.
     try {
         if (source == CompletionSource::Imiona) return DM()->Imiona->firstStartingWith(QStringLiteral("Imie"), text);
-        return DM()->aPodatnik->firstStartingWith(registerColumn(source), text);
+        return DM()->Adresy()->firstStartingWith(registerColumn(source), text);
     } catch (const DbError&) {
         return QString();   // no completion from a table that is not there; typing goes on
     }

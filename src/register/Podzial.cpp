@@ -4,16 +4,20 @@
 
 namespace {
 
-// Runs the completion query with the trimmed value; the row when there is exactly one.
-bool single(TQuery* q, const QString& param, const QString& value)
+// The coarser parts (`wanted`) the register holds beside the trimmed `value` of `column`,
+// when they are one combination; empty when there is none or more than one.
+QStringList single(const QString& column, const QString& value, const QStringList& wanted)
 {
-    q->close();
-    q->setParam(param, value.trimmed());
-    q->open();
-    const bool one = q->recordCount() == 1;
-    q->first();
-    return one;
+    const QVector<QStringList> found = DM()->Adresy()->combinationsWhere(column, value.trimmed(), wanted);
+    return found.size() == 1 ? found.first() : QStringList();
 }
+
+const QString kKraj = QStringLiteral("Kraj");
+const QString kWojew = QStringLiteral("Wojew");
+const QString kPowiat = QStringLiteral("Powiat");
+const QString kGmina = QStringLiteral("Gmina");
+const QString kMiasto = QStringLiteral("Miasto");
+const QString kPoczta = QStringLiteral("Poczta");
 
 }  // namespace
 
@@ -33,9 +37,9 @@ void TPodzial::FillFromWojew(const QString& wojew)
     Clear();
     Wojew = wojew;
     if (wojew.trimmed().isEmpty()) return;
-    TQuery* q = DM()->pWojew;
-    if (!single(q, QStringLiteral("Wojew"), wojew)) return;
-    Kraj = q->asString(QStringLiteral("Kraj"));
+    const QStringList f = single(kWojew, wojew, {kKraj});
+    if (f.isEmpty()) return;
+    Kraj = f[0];
 }
 
 void TPodzial::FillFromPowiat(const QString& powiat)
@@ -43,10 +47,10 @@ void TPodzial::FillFromPowiat(const QString& powiat)
     Clear();
     Powiat = powiat;
     if (powiat.trimmed().isEmpty()) return;
-    TQuery* q = DM()->pPowiat;
-    if (!single(q, QStringLiteral("Powiat"), powiat)) return;
-    Kraj = q->asString(QStringLiteral("Kraj"));
-    Wojew = q->asString(QStringLiteral("Wojew"));
+    const QStringList f = single(kPowiat, powiat, {kKraj, kWojew});
+    if (f.isEmpty()) return;
+    Kraj = f[0];
+    Wojew = f[1];
 }
 
 void TPodzial::FillFromGmina(const QString& gmina)
@@ -54,11 +58,11 @@ void TPodzial::FillFromGmina(const QString& gmina)
     Clear();
     Gmina = gmina;
     if (gmina.trimmed().isEmpty()) return;
-    TQuery* q = DM()->pGmina;
-    if (!single(q, QStringLiteral("Gmina"), gmina)) return;
-    Kraj = q->asString(QStringLiteral("Kraj"));
-    Wojew = q->asString(QStringLiteral("Wojew"));
-    Powiat = q->asString(QStringLiteral("Powiat"));
+    const QStringList f = single(kGmina, gmina, {kKraj, kWojew, kPowiat});
+    if (f.isEmpty()) return;
+    Kraj = f[0];
+    Wojew = f[1];
+    Powiat = f[2];
 }
 
 void TPodzial::FillFromMiasto(const QString& miasto)
@@ -66,12 +70,12 @@ void TPodzial::FillFromMiasto(const QString& miasto)
     Clear();
     Miasto = miasto;
     if (miasto.trimmed().isEmpty()) return;
-    TQuery* q = DM()->pMiasto;
-    if (!single(q, QStringLiteral("Miasto"), miasto)) return;
-    Kraj = q->asString(QStringLiteral("Kraj"));
-    Wojew = q->asString(QStringLiteral("Wojew"));
-    Powiat = q->asString(QStringLiteral("Powiat"));
-    Gmina = q->asString(QStringLiteral("Gmina"));
+    const QStringList f = single(kMiasto, miasto, {kKraj, kWojew, kPowiat, kGmina});
+    if (f.isEmpty()) return;
+    Kraj = f[0];
+    Wojew = f[1];
+    Powiat = f[2];
+    Gmina = f[3];
 }
 
 void TPodzial::FillFromKodPoczt(const QString& kod)
@@ -79,12 +83,12 @@ void TPodzial::FillFromKodPoczt(const QString& kod)
     Clear();
     KodPoczt = kod;
     if (kod.trimmed().isEmpty()) return;
-    TQuery* q = DM()->pKodPoczt;
-    if (!single(q, QStringLiteral("KodPoczt"), kod)) return;
-    Kraj = q->asString(QStringLiteral("Kraj"));
-    Wojew = q->asString(QStringLiteral("Wojew"));
-    Powiat = q->asString(QStringLiteral("Powiat"));
-    Gmina = q->asString(QStringLiteral("Gmina"));
-    Miasto = q->asString(QStringLiteral("Miasto"));
-    Poczta = q->asString(QStringLiteral("Poczta"));
+    const QStringList f = single(QStringLiteral("KodPoczt"), kod, {kKraj, kWojew, kPowiat, kGmina, kMiasto, kPoczta});
+    if (f.isEmpty()) return;
+    Kraj = f[0];
+    Wojew = f[1];
+    Powiat = f[2];
+    Gmina = f[3];
+    Miasto = f[4];
+    Poczta = f[5];
 }

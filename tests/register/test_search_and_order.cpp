@@ -3,6 +3,7 @@
 
 #include "register/Completion.h"
 #include "register/PodatnikList.h"
+#include "register/Podzial.h"
 #include "register/TableList.h"
 #include "core/PolishText.h"
 #include "TestEnv.h"
@@ -225,6 +226,121 @@ TEST_F(TableOrder, CompletionGivesTheFirstStoredEntryInAnyLetterCase)
     EXPECT_FALSE(FindCompletion(CompletionSource::Imiona, QStringLiteral("małg")).isEmpty());
     EXPECT_TRUE(FindCompletion(CompletionSource::Imiona, QStringLiteral("małg")).startsWith(QStringLiteral("MAŁG"),
                                                                                             Qt::CaseInsensitive));
+}
+
+// The address parts kept for type-ahead and the address look-ups follow every write: adds,
+// changes and deletions through either component, a plain statement, a save taken back. After
+// each, completion and the coarser parts filled from a town answer as a fresh reading does.
+TEST_F(TableOrder, AddressLookUpsAnswerAsTheFileAfterEveryWrite)
+{
+    const QStringList streets{QStringLiteral("Łąkowa"), QStringLiteral("łąkowa"), QStringLiteral("Polna"),
+                              QStringLiteral("Ąbrowa"), QStringLiteral("Ćwiklińska"), QStringLiteral("Źródlana"),
+                              QStringLiteral("Żytnia"), QStringLiteral("ŻYTNIA"), QString()};
+    const QStringList towns{QStringLiteral("Kraków"), QStringLiteral("Łódź"), QStringLiteral("Śrem"), QStringLiteral("Żary")};
+    const QStringList communes{QStringLiteral("Gmina A"), QStringLiteral("Gmina B")};
+    const QStringList typed{QStringLiteral("ł"), QStringLiteral("ŁĄK"), QStringLiteral("ż"), QStringLiteral("żY"),
+                            QStringLiteral("ą"), QStringLiteral("ć"), QStringLiteral("ź"), QStringLiteral("p"),
+                            QStringLiteral("x"), QStringLiteral("łąkowa ")};
+    TTable* p = dm->Podatnik;
+    TTable* a = dm->aPodatnik;
+    auto check = [&](const QString& step) {
+        SCOPED_TRACE(step.toStdString());
+        QSqlQuery q(p->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT Ulica FROM Podatnik WHERE Ulica <> ''")));
+        QStringList stored;
+        while (q.next()) stored << q.value(0).toString();
+        std::sort(stored.begin(), stored.end());
+        for (const QString& t : typed) {
+            QString plain;
+            for (const QString& s : std::as_const(stored))
+                if (PolishUpper(s).startsWith(PolishUpper(t))) {
+                    plain = s;
+                    break;
+                }
+            EXPECT_EQ(FindCompletion(CompletionSource::Ulice, t), plain) << t.toStdString();
+        }
+        for (const QString& town : towns) {
+            q.prepare(QStringLiteral("SELECT DISTINCT COALESCE(Kraj, ''), COALESCE(Wojew, ''), COALESCE(Powiat, ''),"
+                                     " COALESCE(Gmina, '') FROM Podatnik WHERE Miasto = ?"));
+            q.addBindValue(town);
+            ASSERT_TRUE(q.exec());
+            QVector<QStringList> found;
+            while (q.next()) found << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+            const QStringList want = found.size() == 1 ? found.first() : QStringList(4, QString());
+            TPodzial d;
+            d.FillFromMiasto(town + u' ');
+            EXPECT_EQ((QStringList{d.Kraj, d.Wojew, d.Powiat, d.Gmina}), want) << town.toStdString();
+        }
+    };
+    auto address = [&](int i) {
+        return QVariantMap{{QStringLiteral("Kraj"), QStringLiteral("Polska")},
+                           {QStringLiteral("Wojew"), QStringLiteral("Śląskie")},
+                           {QStringLiteral("Ulica"), streets[i % streets.size()]},
+                           {QStringLiteral("Miasto"), towns[i % towns.size()]},
+                           {QStringLiteral("Gmina"), communes[(i / 7) % communes.size()]}};
+    };
+    check(QStringLiteral("empty register"));
+    QRandomGenerator rng(25);
+    for (int step = 0; step < 60; ++step) {
+        const int r = int(rng.bounded(100));
+        TTable* t = rng.bounded(2) ? p : a;
+        QString what;
+        if (r < 45 || p->recordCount() < 3) {
+            what = QStringLiteral("add");
+            addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"), address(int(rng.bounded(1000))));
+        } else if (r < 80) {
+            what = QStringLiteral("change");
+            ASSERT_TRUE(t->moveTo(int(rng.bounded(t->recordCount())) + 1));
+            const QVariantMap m = address(int(rng.bounded(1000)));
+            t->edit();
+            t->setValue(QStringLiteral("Ulica"), m.value(QStringLiteral("Ulica")));
+            if (r % 2) t->setValue(QStringLiteral("Gmina"), m.value(QStringLiteral("Gmina")));
+            t->post();
+        } else {
+            what = QStringLiteral("delete");
+            ASSERT_TRUE(t->moveTo(int(rng.bounded(t->recordCount())) + 1));
+            t->remove();
+        }
+        check(QStringLiteral("step %1 (%2 through %3)").arg(step).arg(what, t->name()));
+        if (HasFatalFailure()) return;
+    }
+    p->exec(QStringLiteral("UPDATE Podatnik SET Ulica = 'Xenona', Gmina = 'Gmina C' WHERE rowid = ?"), {p->idAt(0)});
+    check(QStringLiteral("a plain statement"));
+    EXPECT_FALSE(WrittenOrReported(QString(), [&] {
+        addTaxpayer(QStringLiteral("Żak"), QStringLiteral("Ewa"), address(3));
+        ASSERT_TRUE(p->moveTo(1));
+        p->remove();
+        throw DbError(QStringLiteral("przerwane"));
+    }));
+    check(QStringLiteral("a save taken back"));
+}
+
+// A register made when every address part had its own index loses those indexes when it is
+// opened (each would cost every post a page); its addresses still complete and fill in.
+TEST_F(TableOrder, AnOlderRegisterLosesItsAddressIndexesAndStillCompletes)
+{
+    addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"),
+                {{QStringLiteral("Kraj"), QStringLiteral("Polska")}, {QStringLiteral("Wojew"), QStringLiteral("Śląskie")},
+                 {QStringLiteral("Miasto"), QStringLiteral("Żory")}, {QStringLiteral("Ulica"), QStringLiteral("Ćwiklińska")}});
+    auto indexes = [&] {
+        QSqlQuery q(dm->Podatnik->database());
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'Podatnik%' ORDER BY name"));
+        QStringList names;
+        while (q.next()) names << q.value(0).toString();
+        return names;
+    };
+    {
+        QSqlQuery q(dm->Podatnik->database());
+        for (const char* c : {"Kraj", "Miasto", "Ulica"})
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE INDEX Podatnik%1 ON Podatnik (%1)").arg(QLatin1String(c))));
+    }
+    dm->CloseDatabase();
+    ASSERT_TRUE(dm->OpenTables(data->path()));
+    EXPECT_EQ(indexes(), (QStringList{QStringLiteral("PodatnikNIP"), QStringLiteral("PodatnikSzukaj"), QStringLiteral("Podatnik_Key")}));
+    TPodzial d;
+    d.FillFromMiasto(QStringLiteral("Żory"));
+    EXPECT_EQ(d.Wojew, QStringLiteral("Śląskie"));
+    EXPECT_EQ(FindCompletion(CompletionSource::Ulice, QStringLiteral("ćw")), QStringLiteral("Ćwiklińska"));
 }
 
 // Rows another connection (another program on the same folder) committed are read again at
