@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QSettings>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -144,6 +145,27 @@ TEST_F(MainForm, FormButtonsFollowTheCurrentTaxpayer)
     });
     QTest::mouseClick(form->FormButton(tfMain, 0), Qt::LeftButton);
     EXPECT_TRUE(form->FormButton(tfMain, 1)->isEnabled());
+}
+
+// Taxpayers written one after another (an import, a bulk entry) move the current row on
+// every write; once the burst is over, the list's selection, the notes and the form commands
+// are on the last one written.
+TEST_F(MainForm, RowsWrittenOneAfterAnotherEndWithTheLastShown)
+{
+    addTaxpayer(QStringLiteral("Nowak"), QStringLiteral("Jan"));
+    reopen();
+    registerEveryCommand();
+    form->show();
+    const char* const names[] = {"Żak", "Abacki", "Kowalski"};
+    for (int i = 0; i < 3; ++i)
+        addTaxpayer(QString::fromUtf8(names[i]), QStringLiteral("Ewa"),
+                    {{QStringLiteral("Notatki"), QStringLiteral("Notatka %1").arg(i)},
+                     {QStringLiteral("Glowny"), i == 2 ? QStringLiteral("PIT-36") : QStringLiteral("PIT-37")}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ListModel()->data(form->ListModel()->index(selectedRow(), 1), Qt::DisplayRole).toString(),
+              QStringLiteral("Kowalski"));
+    EXPECT_EQ(form->findChild<QTextBrowser*>(QStringLiteral("Notatki"))->toPlainText(), QStringLiteral("Notatka 2"));
+    EXPECT_EQ(form->FormButton(tfMain, 0)->text(), QStringLiteral("PIT-3&6"));
 }
 
 TEST_F(MainForm, SurnameTypeAheadIgnoresLetterCase)

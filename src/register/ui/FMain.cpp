@@ -178,6 +178,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
                 picked_ = false;
             });
     connect(model_, &QAbstractItemModel::modelReset, this, &TMainForm::showCurrentRow);
+    connect(DM()->Podatnik, &TTable::rowWritten, this, [this] { written_ = true; });
     connect(DM()->Podatnik, &TTable::currentChanged, this, &TMainForm::currentRowChanged);
     connect(DM(), &TDM::folderChanged, this, &TMainForm::dataFolderChanged);
 
@@ -741,19 +742,25 @@ void TMainForm::ReopenTablesAfter(const TCommand& command)
 
 void TMainForm::currentRowChanged()
 {
-    showCurrentRow();
-    // A row the user picks shows at once. Many rows written one after another (a bulk entry,
-    // an import) move the current row on every write: there the notes and the commands follow
-    // once the burst is over.
+    // A row the user picks or a search finds shows at once. Many rows written one after
+    // another (a bulk entry, an import) move the current row on every write: the first shows
+    // at once, and the list's selection, the notes and the commands follow the last once the
+    // burst is over.
+    const bool written = written_;
+    written_ = false;
     if (picked_) {
+        showCurrentRow();
         showNotes();
         RefreshTaxpayerActions();
         return;
     }
+    if (!written || rowShown_) showCurrentRow();
     if (!rowShown_) return;
     rowShown_ = false;
     QTimer::singleShot(0, this, [this] {
         rowShown_ = true;
+        written_ = false;
+        showCurrentRow();
         showNotes();
         RefreshTaxpayerActions();
     });

@@ -116,7 +116,8 @@ private:
 
     bool activatedOnce_ = false;
     bool syncing_ = false;
-    bool rowShown_ = true;   // the notes and commands follow the current row
+    bool rowShown_ = true;   // the selection, notes and commands follow the current row
+    bool written_ = false;   // the current row moves because a row was written
     bool picked_ = false;    // the current row is being moved by the user in the list
     QHash<QString, QAction*> commands_;
     QHash<QString, TCommand> handlers_;
