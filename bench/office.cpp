@@ -147,7 +147,7 @@ void AddressCompletionKeystroke(benchmark::State& state)
     dm.OpenTables(r.data.path());
     const QStringList words{QStringLiteral("ulica 11"), QStringLiteral("miasto 40"), QStringLiteral("zzz")};
     const CompletionSource sources[] = {CompletionSource::Ulice, CompletionSource::Miasta, CompletionSource::Ulice};
-    FindCompletion(CompletionSource::Ulice, QStringLiteral("u"));   // the first look-up opens the lists
+    FindCompletion(CompletionSource::Ulice, QStringLiteral("u"));   // the first look-up reads the addresses
     FindCompletion(CompletionSource::Miasta, QStringLiteral("m"));
     int w = 0, len = 1;
     for (auto _ : state) {
@@ -159,6 +159,20 @@ void AddressCompletionKeystroke(benchmark::State& state)
     }
 }
 BENCHMARK(AddressCompletionKeystroke)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// The first look-up of an address part after the folder was opened: the register's address
+// parts are read into memory, once; every later look-up and keystroke follows the writes.
+void AddressFirstLookUp(benchmark::State& state)
+{
+    Register& r = reg(int(state.range(0)));
+    TDM dm(false);
+    dm.OpenTables(r.data.path());
+    for (auto _ : state) {
+        dm.Adresy()->clear();
+        benchmark::DoNotOptimize(FindCompletion(CompletionSource::Ulice, QStringLiteral("u")));
+    }
+}
+BENCHMARK(AddressFirstLookUp)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 TPodatnikData newTaxpayer(int i)
 {
