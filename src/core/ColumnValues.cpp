@@ -4,11 +4,26 @@
 #include "core/PolishText.h"
 #include "core/StoreSql.h"
 
-#include <QSqlQuery>
+#include <QSet>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 bool TColumnValues::CodePointLess::operator()(const QString& a, const QString& b) const
 {
     return CompareCodePoints(a, b) < 0;
+}
+
+int TColumnValues::Column::slot(std::string_view utf8)
+{
+    if (utf8.empty()) return -1;
+    const auto it = slotOf.find(utf8);
+    if (it != slotOf.end()) return it->second;
+    const int s = int(text.size());
+    slotOf.emplace(std::string(utf8), s);
+    text << QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    rows << 0;
+    return s;
 }
 
 TColumnValues::TColumnValues(TDM* dm, TTable* table, QStringList columns)
@@ -19,9 +34,10 @@ TColumnValues::TColumnValues(TDM* dm, TTable* table, QStringList columns)
 void TColumnValues::clear()
 {
     loaded_ = false;
-    rows_.clear();
-    counts_.clear();
-    pool_.clear();
+    cols_.clear();
+    rowAt_.clear();
+    cells_.clear();
+    freeCells_.clear();
 }
 
 int TColumnValues::columnIndex(const QString& column) const
@@ -31,35 +47,76 @@ int TColumnValues::columnIndex(const QString& column) const
     return i;
 }
 
-QString TColumnValues::shared(const QString& v)
+void TColumnValues::add(qint64 id, const int* slots)
 {
-    if (v.isEmpty()) return QString();
-    const auto it = pool_.constFind(v);
-    if (it != pool_.constEnd()) return *it;
-    pool_.insert(v);
-    return v;
-}
-
-void TColumnValues::add(qint64 id, QVector<QString> values)
-{
-    for (int c = 0; c < values.size(); ++c) {
-        values[c] = shared(values[c]);
-        if (!values[c].isEmpty()) ++counts_[c][values[c]];
+    const int n = int(columns_.size());
+    int at;
+    if (!freeCells_.isEmpty()) {
+        at = freeCells_.takeLast();
+    } else {
+        at = int(cells_.size());
+        cells_.resize(at + n);
     }
-    rows_.insert(id, std::move(values));
+    for (int c = 0; c < n; ++c) {
+        cells_[at + c] = slots[c];
+        if (slots[c] < 0) continue;
+        Column& col = cols_[c];
+        if (col.rows[slots[c]]++ == 0 && loaded_) col.held.insert(col.text[slots[c]]);
+    }
+    rowAt_.insert(id, at);
 }
 
 void TColumnValues::remove(qint64 id)
 {
-    const auto it = rows_.constFind(id);
-    if (it == rows_.constEnd()) return;
-    for (int c = 0; c < it->size(); ++c) {
-        const QString& v = (*it)[c];
-        if (v.isEmpty()) continue;
-        const auto n = counts_[c].find(v);
-        if (n != counts_[c].end() && --n->second == 0) counts_[c].erase(n);
+    const auto row = rowAt_.constFind(id);
+    if (row == rowAt_.constEnd()) return;
+    const int at = *row;
+    for (int c = 0; c < columns_.size(); ++c) {
+        const int s = cells_[at + c];
+        if (s < 0) continue;
+        Column& col = cols_[c];
+        if (--col.rows[s] == 0) col.held.erase(col.text[s]);
     }
-    rows_.erase(it);
+    rowAt_.erase(row);
+    freeCells_ << at;
+}
+
+void TColumnValues::readAll()
+{
+    // Straight through the library: the texts are compared as the file holds them (UTF-8),
+    // and only each distinct one becomes a QString.
+    const QVariant handle = table_->database().driver()->handle();
+    sqlite3* db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(handle.data())
+                                                                                    : nullptr;
+    if (!db) throw DbError(QStringLiteral("Tabela %1 nie jest otwarta").arg(table_->name()));
+    QStringList quoted;
+    for (const QString& c : columns_) quoted << QuotedName(c);
+    const QByteArray sql =
+        QStringLiteral("SELECT rowid, %1 FROM %2").arg(quoted.join(u','), QuotedName(table_->sqlName())).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        const DbError e(QStringLiteral("Nie można odczytać tabeli %1").arg(table_->name()),
+                        QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_finalize(st);
+        throw e;
+    }
+    const int n = int(columns_.size());
+    QVector<int> slots(n);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < n; ++c) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c + 1));
+            slots[c] = t ? cols_[c].slot(std::string_view(t, size_t(sqlite3_column_bytes(st, c + 1)))) : -1;
+        }
+        add(sqlite3_column_int64(st, 0), slots.constData());
+    }
+    if (rc != SQLITE_DONE) {
+        const DbError e(QStringLiteral("Nie można odczytać tabeli %1").arg(table_->name()),
+                        QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_finalize(st);
+        throw e;
+    }
+    sqlite3_finalize(st);
 }
 
 void TColumnValues::ensureCurrent()
@@ -70,17 +127,17 @@ void TColumnValues::ensureCurrent()
     clear();
     path_ = path;
     generation_ = dm_->generation(path);
-    counts_.resize(columns_.size());
-    QStringList quoted;
-    for (const QString& c : columns_) quoted << QuotedName(c);
-    QSqlQuery q = PreparedQuery(table_->database(),
-                                QStringLiteral("SELECT rowid, %1 FROM %2").arg(quoted.join(u','), QuotedName(table_->sqlName())), {});
-    RunQuery(q);
-    QVector<QString> values(columns_.size());
-    while (q.next()) {
-        for (int c = 0; c < columns_.size(); ++c) values[c] = q.value(c + 1).toString();
-        add(q.value(0).toLongLong(), values);
+    cols_.resize(columns_.size());
+    try {
+        readAll();
+    } catch (...) {
+        clear();
+        throw;
     }
+    // The texts held are put in order once every row is counted.
+    for (Column& col : cols_)
+        for (int s = 0; s < col.text.size(); ++s)
+            if (col.rows[s] > 0) col.held.insert(col.text[s]);
     loaded_ = true;
 }
 
@@ -91,23 +148,20 @@ void TColumnValues::rowWritten(const TTable* origin, qint64 id, TTable::RowWrite
         loaded_ = false;   // read again when next looked at
         return;
     }
+    QVector<int> slots(columns_.size());
+    if (kind != TTable::RowWrite::Deleted) {
+        for (int c = 0; c < columns_.size(); ++c) {
+            const int f = origin->def().fieldIndex(columns_[c]);
+            if (!row || f < 0 || f >= row->size()) {
+                loaded_ = false;
+                return;
+            }
+            slots[c] = cols_[c].slot((*row)[f].toString().toUtf8().toStdString());
+        }
+    }
     generation_ = after;
     if (kind != TTable::RowWrite::Inserted) remove(id);
-    if (kind == TTable::RowWrite::Deleted) return;
-    if (!row) {
-        loaded_ = false;
-        return;
-    }
-    QVector<QString> values(columns_.size());
-    for (int c = 0; c < columns_.size(); ++c) {
-        const int f = origin->def().fieldIndex(columns_[c]);
-        if (f < 0 || f >= row->size()) {
-            loaded_ = false;
-            return;
-        }
-        values[c] = (*row)[f].toString();
-    }
-    add(id, std::move(values));
+    if (kind != TTable::RowWrite::Deleted) add(id, slots.constData());
 }
 
 QString TColumnValues::firstStartingWith(const QString& column, const QString& text)
@@ -116,10 +170,10 @@ QString TColumnValues::firstStartingWith(const QString& column, const QString& t
     if (key.isEmpty()) return QString();
     const int c = columnIndex(column);
     ensureCurrent();
-    const Counts& values = counts_[c];
+    const auto& held = cols_[c].held;
     return FirstInAnyLetterCase(key, [&](const QString& prefix) {
-        const auto it = values.lower_bound(prefix);
-        return it != values.end() && it->first.startsWith(prefix) ? it->first : QString();
+        const auto it = held.lower_bound(prefix);
+        return it != held.end() && it->startsWith(prefix) ? *it : QString();
     });
 }
 
@@ -131,16 +185,20 @@ QVector<QStringList> TColumnValues::combinationsWhere(const QString& column, con
     for (const QString& name : wanted) w << columnIndex(name);
     ensureCurrent();
     QVector<QStringList> out;
-    if (value.isEmpty() || counts_[c].find(value) == counts_[c].end()) return out;
-    QSet<QStringList> seen;
-    for (const QVector<QString>& r : std::as_const(rows_)) {
-        if (r[c] != value) continue;
-        QStringList combination;
-        for (const int i : w) combination << r[i];
-        if (!seen.contains(combination)) {
-            seen.insert(combination);
-            out << combination;
-        }
+    const QByteArray utf8 = value.toUtf8();
+    const auto found = cols_[c].slotOf.find(std::string_view(utf8.constData(), size_t(utf8.size())));
+    if (value.isEmpty() || found == cols_[c].slotOf.end() || cols_[c].rows[found->second] == 0) return out;
+    const int s = found->second;
+    QSet<QVector<int>> seen;
+    for (const int at : std::as_const(rowAt_)) {
+        if (cells_[at + c] != s) continue;
+        QVector<int> combination;
+        for (const int i : w) combination << cells_[at + i];
+        if (seen.contains(combination)) continue;
+        seen.insert(combination);
+        QStringList texts;
+        for (int k = 0; k < w.size(); ++k) texts << (combination[k] < 0 ? QString() : cols_[w[k]].text[combination[k]]);
+        out << texts;
     }
     return out;
 }

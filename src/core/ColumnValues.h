@@ -7,12 +7,14 @@
 #include "core/Table.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 class TDM;
 
@@ -41,12 +43,24 @@ private:
     struct CodePointLess {
         bool operator()(const QString& a, const QString& b) const;
     };
-    using Counts = std::map<QString, int, CodePointLess>;
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // One column's values: each distinct text has a slot.
+    struct Column {
+        std::unordered_map<std::string, int, BytesHash, std::equal_to<>> slotOf;   // UTF-8 text -> slot
+        QVector<QString> text;   // slot -> text
+        QVector<int> rows;       // slot -> how many rows hold it
+        std::set<QString, CodePointLess> held;   // the texts some row holds, in code-point order
+        int slot(std::string_view utf8);   // the text's slot, made when new; -1 for an empty text
+    };
 
     void ensureCurrent();
+    void readAll();
     int columnIndex(const QString& column) const;
-    QString shared(const QString& v);
-    void add(qint64 id, QVector<QString> values);
+    // A row's slots, one per column, counted in.
+    void add(qint64 id, const int* slots);
     void remove(qint64 id);
 
     TDM* dm_;
@@ -55,7 +69,8 @@ private:
     bool loaded_ = false;
     QString path_;            // the file read
     quint64 generation_ = 0;  // its write generation then
-    QHash<qint64, QVector<QString>> rows_;   // every row's values of the columns ("" for none)
-    QVector<Counts> counts_;                 // per column: each non-empty value, in how many rows
-    QSet<QString> pool_;                     // one copy of each text
+    QVector<Column> cols_;
+    QHash<qint64, int> rowAt_;   // row id -> its first cell
+    QVector<int> cells_;         // a slot per column for every row (-1: empty)
+    QVector<int> freeCells_;     // first cells of rows removed, for reuse
 };
