@@ -876,23 +876,18 @@ bool TTable::orderTermsKnown() const
     return !t.columns.isEmpty() || order_.isEmpty();
 }
 
+namespace {
+constexpr int kKeysAtOnce = 64;   // the order's values read in one statement
+}
+
 const QVector<QVariant>& TTable::orderKey(qint64 id) const
 {
     auto it = orderKeys_.constFind(id);
     if (it != orderKeys_.constEnd()) return *it;
-    if (!orderKey_) {
-        QStringList cols = orderTerms_->columns;
-        if (cols.isEmpty()) cols << QStringLiteral("rowid");
-        statement(orderKey_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(u','), QuotedName(def_.sqlName)));
-    }
-    QSqlQuery& q = *orderKey_;
-    q.bindValue(0, id);
-    RunQuery(q);
-    QVector<QVariant> key(orderTerms_->columns.size());
-    if (q.next())
-        for (int i = 0; i < key.size(); ++i) key[i] = q.value(i);
-    q.finish();
-    return *orderKeys_.insert(id, key);
+    readOrderKeys({id});
+    it = orderKeys_.constFind(id);
+    // A row no longer in the file compares with null values.
+    return it != orderKeys_.constEnd() ? *it : *orderKeys_.insert(id, QVector<QVariant>(orderTerms_->columns.size()));
 }
 
 bool TTable::comesBefore(qint64 a, qint64 b) const
@@ -931,26 +926,22 @@ bool TTable::passesFilter(qint64 id) const
     return yes;
 }
 
-namespace {
-constexpr int kKeysAtOnce = 64;
-}
-
-void TTable::readOrderKeys(int from, int to) const
+void TTable::readOrderKeys(const QVector<qint64>& ids) const
 {
-    QVector<qint64> missing;
-    for (int i = std::max(from, 0); i <= to && i < ids_.size(); ++i)
-        if (!orderKeys_.contains(ids_[i])) missing << ids_[i];
-    if (missing.size() < 2 || missing.size() > kKeysAtOnce) return;
-    if (!orderKeysAtOnce_) {
+    if (ids.isEmpty() || ids.size() > kKeysAtOnce) return;
+    // One row by a statement of its own: binding sixty-four values costs more than the read.
+    const int marks = ids.size() == 1 ? 1 : kKeysAtOnce;
+    std::optional<QSqlQuery>& slot = marks == 1 ? orderKey_ : orderKeysAtOnce_;
+    if (!slot) {
         QStringList cols = orderTerms_->columns;
         if (cols.isEmpty()) cols << QStringLiteral("rowid");
-        QStringList marks;
-        for (int i = 0; i < kKeysAtOnce; ++i) marks << QStringLiteral("?");
-        statement(orderKeysAtOnce_, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                                     .arg(cols.join(u','), QuotedName(def_.sqlName), marks.join(u',')));
+        QStringList list;
+        for (int i = 0; i < marks; ++i) list << QStringLiteral("?");
+        statement(slot, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                            .arg(cols.join(u','), QuotedName(def_.sqlName), list.join(u',')));
     }
-    QSqlQuery& q = *orderKeysAtOnce_;
-    for (int i = 0; i < kKeysAtOnce; ++i) q.bindValue(i, missing[std::min(i, int(missing.size()) - 1)]);
+    QSqlQuery& q = *slot;
+    for (int i = 0; i < marks; ++i) q.bindValue(i, ids[std::min(i, int(ids.size()) - 1)]);
     RunQuery(q);
     while (q.next()) {
         QVector<QVariant> key(orderTerms_->columns.size());
@@ -970,7 +961,12 @@ int TTable::insertPosition(qint64 id) const
         const int mid = (lo + hi) / 2;
         // A row compared with whose key is not kept yet: the keys of its neighbours are read
         // with it, for the next steps and the next rows written near it.
-        if (keyed && !orderKeys_.contains(ids_[mid])) readOrderKeys(mid - kKeysAtOnce / 2, mid + kKeysAtOnce / 2 - 1);
+        if (keyed && !orderKeys_.contains(ids_[mid])) {
+            QVector<qint64> missing;
+            for (int i = std::max(mid - kKeysAtOnce / 2, 0); i < std::min(mid + kKeysAtOnce / 2, int(ids_.size())); ++i)
+                if (!orderKeys_.contains(ids_[i])) missing << ids_[i];
+            readOrderKeys(missing);
+        }
         if (comesBefore(ids_[mid], id)) lo = mid + 1;
         else hi = mid;
     }
@@ -1013,10 +1009,8 @@ TTable::WriteNote TTable::applyRowWrite(qint64 id, RowWrite kind, const QStringL
         QVector<QVariant> key(orderTerms_->columns.size());
         bool whole = true;
         for (int i = 0; i < key.size() && whole; ++i) {
-            const QString& c = orderTerms_->columns[i];
-            const int f = origin->def().fieldIndex(c);
-            if (c.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0) key[i] = id;
-            else if (f >= 0 && f < row->size()) key[i] = origin->toStored(origin->def().fields[f], (*row)[f]);
+            const int f = origin->def().fieldIndex(orderTerms_->columns[i]);
+            if (f >= 0 && f < row->size()) key[i] = origin->toStored(origin->def().fields[f], (*row)[f]);
             else whole = false;
         }
         if (whole) orderKeys_.insert(id, key);

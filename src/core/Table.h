@@ -158,8 +158,8 @@ private:
     bool comesBefore(qint64 a, qint64 b) const;   // in the current order
     bool orderTermsKnown() const;
     const QVector<QVariant>& orderKey(qint64 id) const;
-    // Reads at once the order's values of the rows at positions `from`..`to` not kept yet.
-    void readOrderKeys(int from, int to) const;
+    // Reads and keeps the order's values of the rows `ids` (at most 64) in one statement.
+    void readOrderKeys(const QVector<qint64>& ids) const;
     bool passesFilter(qint64 id) const;
     bool orderUses(const QStringList& columns) const;
     QString searchOrder(const QString& field, int options) const;

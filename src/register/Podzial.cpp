@@ -4,20 +4,30 @@
 
 namespace {
 
-// The coarser parts (`wanted`) the register holds beside the trimmed `value` of `column`,
-// when they are one combination; empty when there is none or more than one.
-QStringList single(const QString& column, const QString& value, const QStringList& wanted)
-{
-    const QVector<QStringList> found = DM()->Adresy()->combinationsWhere(column, value.trimmed(), wanted);
-    return found.size() == 1 ? found.first() : QStringList();
-}
+// One address part: where TPodzial keeps it and the register's column of it.
+struct Part {
+    QString TPodzial::*member;
+    const char* column;
+};
+constexpr Part kKraj{&TPodzial::Kraj, "Kraj"}, kWojew{&TPodzial::Wojew, "Wojew"}, kPowiat{&TPodzial::Powiat, "Powiat"},
+    kGmina{&TPodzial::Gmina, "Gmina"}, kMiasto{&TPodzial::Miasto, "Miasto"}, kKodPoczt{&TPodzial::KodPoczt, "KodPoczt"},
+    kPoczta{&TPodzial::Poczta, "Poczta"};
 
-const QString kKraj = QStringLiteral("Kraj");
-const QString kWojew = QStringLiteral("Wojew");
-const QString kPowiat = QStringLiteral("Powiat");
-const QString kGmina = QStringLiteral("Gmina");
-const QString kMiasto = QStringLiteral("Miasto");
-const QString kPoczta = QStringLiteral("Poczta");
+// Puts `value` in `part` alone, then the `coarser` parts the register holds beside the trimmed
+// value, when they are one combination.
+void fill(TPodzial& d, const Part& part, const QString& value, std::initializer_list<Part> coarser)
+{
+    d.Clear();
+    d.*(part.member) = value;
+    if (value.trimmed().isEmpty()) return;
+    QStringList wanted;
+    for (const Part& p : coarser) wanted << QLatin1String(p.column);
+    const QVector<QStringList> found =
+        DM()->Adresy()->combinationsWhere(QLatin1String(part.column), value.trimmed(), wanted);
+    if (found.size() != 1) return;
+    int i = 0;
+    for (const Part& p : coarser) d.*(p.member) = found.first()[i++];
+}
 
 }  // namespace
 
@@ -32,63 +42,18 @@ void TPodzial::Clear()
     Poczta.clear();
 }
 
-void TPodzial::FillFromWojew(const QString& wojew)
-{
-    Clear();
-    Wojew = wojew;
-    if (wojew.trimmed().isEmpty()) return;
-    const QStringList f = single(kWojew, wojew, {kKraj});
-    if (f.isEmpty()) return;
-    Kraj = f[0];
-}
+void TPodzial::FillFromWojew(const QString& wojew) { fill(*this, kWojew, wojew, {kKraj}); }
 
-void TPodzial::FillFromPowiat(const QString& powiat)
-{
-    Clear();
-    Powiat = powiat;
-    if (powiat.trimmed().isEmpty()) return;
-    const QStringList f = single(kPowiat, powiat, {kKraj, kWojew});
-    if (f.isEmpty()) return;
-    Kraj = f[0];
-    Wojew = f[1];
-}
+void TPodzial::FillFromPowiat(const QString& powiat) { fill(*this, kPowiat, powiat, {kKraj, kWojew}); }
 
-void TPodzial::FillFromGmina(const QString& gmina)
-{
-    Clear();
-    Gmina = gmina;
-    if (gmina.trimmed().isEmpty()) return;
-    const QStringList f = single(kGmina, gmina, {kKraj, kWojew, kPowiat});
-    if (f.isEmpty()) return;
-    Kraj = f[0];
-    Wojew = f[1];
-    Powiat = f[2];
-}
+void TPodzial::FillFromGmina(const QString& gmina) { fill(*this, kGmina, gmina, {kKraj, kWojew, kPowiat}); }
 
 void TPodzial::FillFromMiasto(const QString& miasto)
 {
-    Clear();
-    Miasto = miasto;
-    if (miasto.trimmed().isEmpty()) return;
-    const QStringList f = single(kMiasto, miasto, {kKraj, kWojew, kPowiat, kGmina});
-    if (f.isEmpty()) return;
-    Kraj = f[0];
-    Wojew = f[1];
-    Powiat = f[2];
-    Gmina = f[3];
+    fill(*this, kMiasto, miasto, {kKraj, kWojew, kPowiat, kGmina});
 }
 
 void TPodzial::FillFromKodPoczt(const QString& kod)
 {
-    Clear();
-    KodPoczt = kod;
-    if (kod.trimmed().isEmpty()) return;
-    const QStringList f = single(QStringLiteral("KodPoczt"), kod, {kKraj, kWojew, kPowiat, kGmina, kMiasto, kPoczta});
-    if (f.isEmpty()) return;
-    Kraj = f[0];
-    Wojew = f[1];
-    Powiat = f[2];
-    Gmina = f[3];
-    Miasto = f[4];
-    Poczta = f[5];
+    fill(*this, kKodPoczt, kod, {kKraj, kWojew, kPowiat, kGmina, kMiasto, kPoczta});
 }

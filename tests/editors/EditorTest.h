@@ -51,6 +51,19 @@ protected:
                            {{"Sposob", 1}, {"Glowny", "PIT-37"}, {"MNazwisko", U("Kowalska")}, {"MImie", "Anna"}});
     }
 
+    // The taxpayer's PIT/B number 1: the business's revenue and costs.
+    void addPitB(int id, Amount revenue, Amount costs)
+    {
+        TTable* t = dm->PitB;
+        t->append();
+        t->setValue(QStringLiteral("PodatId"), id);
+        t->setValue(QStringLiteral("Rodz"), QStringLiteral("P"));
+        t->setValue(QStringLiteral("NrZal"), 1);
+        t->setAmount(QStringLiteral("P11"), revenue);
+        t->setAmount(QStringLiteral("P12"), costs);
+        t->post();
+    }
+
     template <class... Args>
     W& open(Args... args)
     {

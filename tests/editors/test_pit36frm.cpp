@@ -25,18 +25,6 @@ protected:
         more.insert({{"Sposob", sposob}, {"Glowny", "PIT-36"}, {"MNazwisko", U("Kowalska")}, {"MImie", "Anna"}});
         return addTaxpayer(U("Kowalski"), U("Jan"), more);
     }
-    // One PIT/B of the taxpayer: the business's revenue and costs.
-    void pitB(int id, Amount revenue, Amount costs)
-    {
-        TTable* t = dm->PitB;
-        t->append();
-        t->setValue(QStringLiteral("PodatId"), id);
-        t->setValue(QStringLiteral("Rodz"), QStringLiteral("P"));
-        t->setValue(QStringLiteral("NrZal"), 1);
-        t->setAmount(QStringLiteral("P11"), revenue);
-        t->setAmount(QStringLiteral("P12"), costs);
-        t->post();
-    }
     // A foreign-income record of the taxpayer's PIT/ZG for row 1 (employment).
     void foreignPay(int id, Amount revenue, Amount costs)
     {
@@ -71,7 +59,7 @@ protected:
 TEST_F(Pit36FrmTest, JointReturnWithPitBShowsTheDerivedBoxesAtOnce)
 {
     const int id = taxpayer(1, {{"PitBPod", 1}});
-    pitB(id, A("100000"), A("40000"));
+    addPitB(id, A("100000"), A("40000"));
     open(id);
     EXPECT_TRUE(frm->windowTitle().startsWith(U("PIT-36 - ")));
     QStringList tabs;

@@ -21,14 +21,7 @@ protected:
     int withPitB(Amount revenue, Amount costs)
     {
         const int id = addTaxpayer(U("Nowak"), U("Jan"), {{"Glowny", "PIT-36L"}, {"PitBPod", 1}});
-        TTable* t = dm->PitB;
-        t->append();
-        t->setValue(QStringLiteral("PodatId"), id);
-        t->setValue(QStringLiteral("Rodz"), QStringLiteral("P"));
-        t->setValue(QStringLiteral("NrZal"), 1);
-        t->setAmount(QStringLiteral("P11"), revenue);
-        t->setAmount(QStringLiteral("P12"), costs);
-        t->post();
+        addPitB(id, revenue, costs);
         return id;
     }
     static int rowOf(int box)
