@@ -8,8 +8,8 @@ namespace {
 
 using namespace SheetItems;
 
-constexpr double L = 14;      // left edge of the frames
-constexpr double R = 200.5;   // right edge of the frames
+using SheetParts::L;
+using SheetParts::R;
 constexpr double kRowH = 8.5;
 
 // Rows of a title and one box in the right column.

@@ -7,8 +7,8 @@ namespace {
 using namespace SheetItems;
 using SheetParts::TRow;
 
-constexpr double L = 14;      // left edge of the frames
-constexpr double R = 200.5;   // right edge of the frames
+using SheetParts::L;
+using SheetParts::R;
 
 // The spouse's column belongs to the attachment whatever the filing method.
 SheetParts::TRowsLayout rowsLayout()

@@ -5,8 +5,8 @@ namespace {
 
 using namespace SheetItems;
 
-constexpr double L = 14;      // left edge of the frames
-constexpr double R = 200.5;   // right edge of the frames
+using SheetParts::L;
+using SheetParts::R;
 constexpr double kColX = 60.5, kColW = 28;   // the five amount columns of the income table
 constexpr double kRowH = 9;
 
@@ -26,7 +26,7 @@ const int kTotal[5] = {25, 26, 27, 0, 28};
 double incomeTable(TSheet& s, double y)
 {
     auto& t = s.items;
-    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle;
+    constexpr quint16 head = SheetParts::kColumnHead;
     const char* heads[] = {"Przychód\nzł, gr", "Koszty uzyskania przychodów\nzł, gr", "Dochód\n(b – c)\nzł, gr",
                            "Strata\n(c – b)\nzł, gr", "Zaliczka należna\nzł"};
     t.push_back(Text(L, y, kColX - L, 10, "Źródła przychodów", 6.5, head | sfBold));
@@ -96,7 +96,7 @@ TSheet page1()
     y += 5;
     constexpr double w = 35;
     t.push_back(Frame(L, y, R - w - L, 3.5, sfShade));
-    t.push_back(Text(R - w, y, w, 3.5, "zł, gr", 5.5, sfFramed | sfShade | sfCentre | sfMiddle | sfBold));
+    t.push_back(Text(R - w, y, w, 3.5, "zł, gr", 5.5, SheetParts::kColumnHead | sfBold));
     y += 3.5;
     const struct {
         const char* text;

@@ -27,7 +27,7 @@ TSheetItem number(double y, double h, const char* text)
 // The heads of the two amount columns from y; gives the y below them.
 double columnHeads(TSheet& s, double y)
 {
-    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle | sfBold;
+    constexpr quint16 head = SheetParts::kColumnHead | sfBold;
     s.items.push_back(Frame(L, y, kPX - L, 7, sfShade));
     s.items.push_back(Text(kPX, y, kColW, 7, "Podatnik\nzł, gr", 6.5, head));
     s.items.push_back(Text(kMX, y, kColW, 7, "Małżonek\nzł, gr", 6.5, head | sfSpouse));
@@ -229,12 +229,12 @@ TSheet page3()
     t.push_back(Text(kMonthsFrameX, y, kMonthX - kMonthsFrameX, 4, "miesiące:", 6, sfBold | sfRight | sfMiddle));
     for (int m = 0; m < 12; ++m)
         t.push_back(Text(kMonthX + m * kMonthPitch, y, kMonthPitch, 4, kMiesiace[m], 6,
-                         sfFramed | sfShade | sfCentre | sfMiddle | sfBold));
+                         SheetParts::kColumnHead | sfBold));
     y += 4;
     for (int n = 1; n <= StalePitO::kDzieci; ++n) {
         const QByteArray nr = "E." + QByteArray::number(n) + ".";
         auto box = [n](int field) { return TPitO::DzieckoBox(n, field); };
-        t.push_back(Text(L, y, 9, 3 * kRowH, nr.constData(), 7, sfFramed | sfShade | sfCentre | sfMiddle | sfBold));
+        t.push_back(Text(L, y, 9, 3 * kRowH, nr.constData(), 7, SheetParts::kColumnHead | sfBold));
         t.push_back(Box(box(TPitO::pdPesel), L + 9, y, 67, kRowH, "Numer PESEL", TCell::Pesel, sfNoNumber));
         t.push_back(Box(box(TPitO::pdImie), L + 76, y, 50, kRowH, "Imię", TCell::Text, sfNoNumber));
         t.push_back(Box(box(TPitO::pdNazwisko), L + 126, y, R - L - 126, kRowH, "Nazwisko", TCell::Text, sfNoNumber));

@@ -7,8 +7,8 @@ namespace {
 
 using namespace SheetItems;
 
-constexpr double L = 14;      // left edge of the frames
-constexpr double R = 200.5;   // right edge of the frames
+using SheetParts::L;
+using SheetParts::R;
 constexpr double kRowH = 8.5;
 
 // The income table: a row title column and four amount columns (revenue, costs, income, loss).
@@ -18,7 +18,7 @@ constexpr double kColX = 88.5, kColW = 28;
 double tableHead(TSheet& s, double y)
 {
     auto& t = s.items;
-    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle;
+    constexpr quint16 head = SheetParts::kColumnHead;
     const char* heads[] = {"Przychód\nzł, gr", "Koszty uzyskania przychodów\nzł, gr", "Dochód\n(b – c)\nzł, gr",
                            "Strata\n(c – b)\nzł, gr"};
     t.push_back(Text(L, y, kColX - L, 10, "Wyszczególnienie", 6.5, head | sfBold));
@@ -34,7 +34,7 @@ double tableHead(TSheet& s, double y)
 double tableRow(TSheet& s, double y, const char* part, const char* title, int first)
 {
     auto& t = s.items;
-    t.push_back(Text(L, y, 9, kRowH, part, 6.5, sfFramed | sfShade | sfCentre | sfMiddle | sfBold));
+    t.push_back(Text(L, y, 9, kRowH, part, 6.5, SheetParts::kColumnHead | sfBold));
     // The title stays at the top of its cell: the editor puts its own button under it.
     t.push_back(Text(L + 9, y, kColX - L - 9, kRowH, title, 6, sfFramed));
     for (int k = 0; k < 4; ++k) t.push_back(Box(first + k, kColX + k * kColW, y, kColW, kRowH, "", TCell::Amount));

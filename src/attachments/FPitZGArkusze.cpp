@@ -5,8 +5,8 @@ namespace {
 
 using namespace SheetItems;
 
-constexpr double L = 14;      // left edge of the frames
-constexpr double R = 200.5;   // right edge of the frames
+using SheetParts::L;
+using SheetParts::R;
 constexpr double kRowH = 8.5;
 // Part C.1: the source column and three amount columns.
 constexpr double kColX = 83, kColW = (R - kColX) / 3;
@@ -56,7 +56,7 @@ TSheet page1()
              "C.1. DOCHODY OPODATKOWANE NA ZASADACH OKREŚLONYCH W ART. 27 USTAWY (DO ZEZNANIA PIT-36)", 7),
     });
     // Column heads of C.1.
-    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle;
+    constexpr quint16 head = SheetParts::kColumnHead;
     double y = 118.5;
     t.push_back(Text(L, y, kColX - L, 10, "Źródła przychodów", 6.5, head | sfBold));
     const char* heads[] = {"Dochód, o którym mowa w art. 27 ust. 8 ustawy\nzł, gr",

@@ -2,12 +2,12 @@
 // What the printed pages of NIP-1 and NIP-3 have in common: the head of the first page, the
 // identification part B.1 and the three-row address blocks, at the positions both sheets use.
 
-#include "forms/Sheet.h"
+#include "forms/SheetParts.h"
 
 namespace NipArkusze {
 
-constexpr double L = 14;      // left edge of every frame
-constexpr double R = 200.5;   // right edge of every frame
+using SheetParts::L;
+using SheetParts::R;
 constexpr double W = R - L;
 constexpr double kRowH = 9;   // a row of text boxes
 

@@ -9,7 +9,7 @@ namespace ArkuszeDeklaracji {
 using namespace SheetItems;
 
 namespace {
-constexpr double R = 200.5;   // right edge of the frames of the taxpayer-only returns
+using SheetParts::R;
 }
 
 double Rows(TSheet& s, double y, double right, std::initializer_list<TRow> list)

@@ -9,7 +9,7 @@
 
 namespace ArkuszeDeklaracji {
 
-constexpr double L = 14;        // left edge of every page's frames
+using SheetParts::L;
 constexpr double kRowH = 8.5;   // one row of a computation part
 
 using SheetParts::TRow;

@@ -8,8 +8,8 @@ namespace {
 using namespace SheetItems;
 using namespace ArkuszeDeklaracji;
 
-constexpr double R = 200.5;   // right edge of the frames
-constexpr quint16 kHead = sfFramed | sfShade | sfCentre | sfMiddle;
+using SheetParts::R;
+constexpr quint16 kHead = SheetParts::kColumnHead;
 
 // ---- page 1: identification ---------------------------------------------------------------------
 

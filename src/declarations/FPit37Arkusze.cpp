@@ -57,7 +57,7 @@ double incomeTable(TSheet& s, double y, const char* heading, int shift)
     y += 4;
     const char* heads[] = {"Przychód\nzł, gr", "Koszty uzyskania przychodów\nzł, gr", "Dochód\n(b – c)\nzł, gr",
                            "Strata\n(c – b)\nzł, gr", "Zaliczka pobrana przez płatnika\nzł"};
-    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle;
+    constexpr quint16 head = SheetParts::kColumnHead;
     t.push_back(Text(L, y, kColX - L, 10, "Źródła przychodów", 6.5, head | sfBold | o));
     for (int k = 0; k < 5; ++k) t.push_back(Text(kColX + k * kColW, y, kColW, 10, heads[k], 5.5, head | o));
     y += 10;

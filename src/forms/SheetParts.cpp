@@ -95,7 +95,7 @@ double Rows(TSheet& s, double y, const TRowsLayout& l, std::initializer_list<TRo
 
 double PairHead(TSheet& s, double y, const TRowsLayout& l)
 {
-    constexpr quint16 head = sfFramed | sfShade | sfCentre | sfMiddle | sfBold;
+    constexpr quint16 head = kColumnHead | sfBold;
     const double w = l.boxW;
     s.items.push_back(Frame(l.left, y, l.right - 2 * w - l.left, 3.5, sfShade));
     s.items.push_back(Text(l.right - 2 * w, y, w, 3.5, l.heads[0], 5.5, head));

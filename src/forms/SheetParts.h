@@ -12,6 +12,8 @@ namespace SheetParts {
 
 constexpr double L = 14;      // left edge of the frames
 constexpr double R = 200.5;   // right edge of the frames
+// A shaded column head: framed, the text centred both ways.
+constexpr quint16 kColumnHead = sfFramed | sfShade | sfCentre | sfMiddle;
 
 // The notice at the top of page one; `who` is the one who fills the light fields
 // ("PODATNIK", "SKŁADAJĄCY").
